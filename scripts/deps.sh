@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs whatever the build and the tests need and this machine lacks.
+set -euo pipefail
+
+packages=(
+  cmake g++ make
+  qt6-base-dev
+  libgtest-dev
+  xvfb xauth libx11-dev libxtst-dev
+  fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,46 @@
+#include "ChartMapping.h"
+
+#include <cmath>
+
+namespace {
+bool UsableSpan(long double span) { return std::isfinite(span) && span > 0.0L; }
+} // namespace
+
+ChartMapping::ChartMapping(int width, int height, ChartRims rims, ChartRanges ranges)
+    : area_{rims.left, rims.top, width - rims.right, height - rims.bottom}, ranges_(ranges),
+      spanX_(static_cast<long double>(ranges.hiX) - ranges.loX),
+      spanY_(static_cast<long double>(ranges.hiY) - ranges.loY),
+      valid_(UsableSpan(spanX_) && UsableSpan(spanY_) && area_.right >= area_.left &&
+             area_.bottom >= area_.top) {}
+
+long double ChartMapping::ColumnF(double x) const {
+    const long double w = area_.right - area_.left;
+    return area_.left + (static_cast<long double>(x) - ranges_.loX) * w / spanX_;
+}
+
+long double ChartMapping::RowF(double y) const {
+    const long double h = area_.bottom - area_.top;
+    return area_.top + h - (static_cast<long double>(y) - ranges_.loY) * h / spanY_;
+}
+
+std::optional<int> ChartMapping::Column(double x, int reach) const {
+    if (!valid_)
+        return std::nullopt;
+    return RoundToPixel(ColumnF(x), area_.left - reach, area_.right + reach);
+}
+
+std::optional<int> ChartMapping::Row(double y, int reach) const {
+    if (!valid_)
+        return std::nullopt;
+    return RoundToPixel(RowF(y), area_.top - reach, area_.bottom + reach);
+}
+
+std::optional<int> RoundToPixel(long double value, int low, int high) {
+    // The comparison is false for NaN, so NaN never reaches the conversion.
+    if (!(value >= low - 0.5L && value <= high + 0.5L))
+        return std::nullopt;
+    const long double rounded = std::nearbyint(value); // default mode: half to even
+    if (rounded < low || rounded > high)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}

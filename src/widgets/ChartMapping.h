@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+// Inclusive pixel rectangle.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct ChartRims {
+    int left = 35;
+    int right = 15;
+    int top = 32;
+    int bottom = 32;
+    bool operator==(const ChartRims&) const = default;
+};
+
+struct ChartRanges {
+    double loX = 0.0;
+    double hiX = 10.0;
+    double loY = 0.0;
+    double hiY = 10.0;
+    bool operator==(const ChartRanges&) const = default;
+};
+
+// Data units to pixels of the control. The range ends fall on the plotting
+// area's border lines, so the area spans w + 1 columns for w = width - rims.
+// Positions are worked out in extended precision, which holds any double
+// coordinate times any control size without overflow; they become integers
+// only once they are known to be near the control.
+class ChartMapping {
+public:
+    ChartMapping(int width, int height, ChartRims rims, ChartRanges ranges);
+
+    // Border lines of the plotting area, the range ends.
+    PixelRect Area() const { return area_; }
+    // False when a span is not a positive finite number: nothing maps then.
+    bool Valid() const { return valid_; }
+
+    long double ColumnF(double x) const;
+    long double RowF(double y) const;
+
+    // The nearest pixel, an exact half to the even neighbour; none when the
+    // position is not finite or lies beyond `reach` pixels of the area.
+    std::optional<int> Column(double x, int reach = 1 << 20) const;
+    std::optional<int> Row(double y, int reach = 1 << 20) const;
+
+private:
+    PixelRect area_;
+    ChartRanges ranges_;
+    long double spanX_;
+    long double spanY_;
+    bool valid_;
+};
+
+// Rounds to the nearest integer, halves to even, when the value lies within
+// [low, high]; none otherwise (NaN included).
+std::optional<int> RoundToPixel(long double value, int low, int high);

@@ -1,0 +1,257 @@
+#include "ChartPainter.h"
+
+#include "MarkShape.h"
+#include "ScaleTicks.h"
+
+#include <QRgb>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int XTickLength = 7;
+constexpr int XShortTickLength = 4;
+constexpr int YTickLength = 6;
+constexpr int TextGap = 2;  // between a tick's end and its number
+constexpr int NameGap = 3;  // between the border and the ordinate's name
+
+// Text items give their size in points; the chart lays out at 96 pixels per inch.
+int PointsToPixels(int points) { return std::max(1, (points * 96 + 36) / 72); }
+
+} // namespace
+
+ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font)
+    : image_(image), settings_(settings), font_(font), metrics_(font_, &image),
+      mapping_(image.width(), image.height(), settings.rims, settings.ranges), painter_(&image) {
+    painter_.setFont(font_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void ChartPainter::PaintFrame() {
+    image_.fill(settings_.windColor);
+    PaintXScale();
+    PaintYScale();
+    PaintAxisNames();
+    FillRect(mapping_.Area(), settings_.chartColor);
+}
+
+void ChartPainter::PaintXScale() {
+    const PixelRect area = mapping_.Area();
+    const ScaleTicks ticks = ScaleTicks::Linear(settings_.ranges.loX, settings_.ranges.hiX,
+                                                settings_.shortTicksX);
+    const bool bottom = settings_.xAxisPos == xapBottom;
+    const auto tickRows = [&](int length) {
+        return bottom ? PixelRect{0, area.bottom + 1, 0, area.bottom + length}
+                      : PixelRect{0, area.top - length, 0, area.top - 1};
+    };
+    const auto paintTicks = [&](const std::vector<double>& values, int length) {
+        const PixelRect rows = tickRows(length);
+        for (double value : values) {
+            if (const auto column = mapping_.Column(value, 0))
+                FillRect({*column, rows.top, *column, rows.bottom}, settings_.scaleColor);
+        }
+    };
+    paintTicks(ticks.minor, XShortTickLength);
+    paintTicks(ticks.numbered, XTickLength);
+
+    const int baseline = bottom ? area.bottom + XTickLength + TextGap + metrics_.ascent()
+                                : area.top - XTickLength - TextGap - metrics_.descent();
+    for (double value : ticks.numbered) {
+        if (const auto column = mapping_.Column(value, 0))
+            DrawFrameText(QString::fromStdString(ticks.Label(value)), *column, baseline,
+                          Qt::AlignHCenter);
+    }
+}
+
+void ChartPainter::PaintYScale() {
+    const PixelRect area = mapping_.Area();
+    const ScaleTicks ticks = ScaleTicks::Linear(settings_.ranges.loY, settings_.ranges.hiY, false);
+    const bool left = settings_.yAxisPos == yapLeft;
+    const int near = left ? area.left - 1 : area.right + 1;
+    const int far = left ? area.left - YTickLength : area.right + YTickLength;
+    const int textEdge = left ? far - TextGap : far + TextGap;
+    for (double value : ticks.numbered) {
+        const auto row = mapping_.Row(value, 0);
+        if (!row)
+            continue;
+        FillRect({std::min(near, far), *row, std::max(near, far), *row}, settings_.scaleColor);
+        const int baseline = *row + metrics_.capHeight() / 2;
+        DrawFrameText(QString::fromStdString(ticks.Label(value)), textEdge, baseline,
+                      left ? Qt::AlignRight : Qt::AlignLeft);
+    }
+}
+
+void ChartPainter::PaintAxisNames() {
+    const PixelRect area = mapping_.Area();
+    const int lineHeight = metrics_.height();
+    if (settings_.xAxisPos == xapBottom) {
+        const int numbers = area.bottom + XTickLength + TextGap + metrics_.ascent();
+        DrawFrameText(settings_.idAbscissa, (area.left + area.right) / 2, numbers + lineHeight,
+                      Qt::AlignHCenter);
+        DrawFrameText(settings_.idOrdinate, area.left, area.top - NameGap - metrics_.descent(),
+                      Qt::AlignLeft);
+    } else {
+        const int numbers = area.top - XTickLength - TextGap - metrics_.descent();
+        DrawFrameText(settings_.idAbscissa, (area.left + area.right) / 2, numbers - lineHeight,
+                      Qt::AlignHCenter);
+        DrawFrameText(settings_.idOrdinate, area.left, area.bottom + NameGap + metrics_.ascent(),
+                      Qt::AlignLeft);
+    }
+}
+
+void ChartPainter::DrawFrameText(const QString& text, int x, int baseline,
+                                 Qt::Alignment horizontal) {
+    if (text.isEmpty())
+        return;
+    const int width = metrics_.horizontalAdvance(text);
+    int left = x;
+    if (horizontal == Qt::AlignHCenter)
+        left = x - width / 2;
+    else if (horizontal == Qt::AlignRight)
+        left = x - width + 1;
+    painter_.setPen(QColor::fromRgba(settings_.fontColor));
+    painter_.setClipping(false);
+    painter_.drawText(QPoint(left, baseline), text);
+}
+
+void ChartPainter::PaintItem(const ChartItem& item) {
+    if (!mapping_.Valid())
+        return;
+    switch (item.Kind) {
+    case ItemKind::Mark:
+        PaintMark(item);
+        break;
+    case ItemKind::Line:
+        PaintLine(item);
+        break;
+    case ItemKind::Text:
+        PaintText(item);
+        break;
+    default:
+        break; // kinds this chart does not draw
+    }
+}
+
+void ChartPainter::PaintMark(const ChartItem& item) {
+    const PixelRect area = mapping_.Area();
+    const auto column = mapping_.Column(item.X1, 8);
+    const auto row = mapping_.Row(item.Y1, 8);
+    if (!column || !row)
+        return;
+    PutPixels(MarkPixels(item.MarkCode, *column, *row, area), item.Color, 1, area);
+}
+
+void ChartPainter::PaintLine(const ChartItem& item) {
+    const PixelRect area = mapping_.Area();
+    const int width = std::max<int>(1, item.LineWidth);
+    const int reach = width / 2;
+    const PixelRect clip{area.left - reach, area.top - reach, area.right + reach,
+                         area.bottom + reach};
+    const auto pixels = LinePixels(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1),
+                                   mapping_.ColumnF(item.X2), mapping_.RowF(item.Y2), clip,
+                                   item.PenStyle);
+    PutPixels(pixels, item.Color, width, area);
+}
+
+void ChartPainter::PaintText(const ChartItem& item) {
+    if (item.Text.isEmpty())
+        return;
+    const long double x = mapping_.ColumnF(item.X1);
+    const long double y = mapping_.RowF(item.Y1);
+    // A text is at most a few hundred pixels wide, so one whose anchor is
+    // farther off cannot show.
+    constexpr long double Reach = 4096.0L;
+    const PixelRect area = mapping_.Area();
+    if (!(x > area.left - Reach && x < area.right + Reach && y > area.top - Reach &&
+          y < area.bottom + Reach))
+        return;
+
+    QFont font = font_;
+    font.setPixelSize(PointsToPixels(item.TextSize));
+    const QFontMetrics metrics(font, &image_);
+    const int width = metrics.horizontalAdvance(item.Text);
+    const int anchorX = static_cast<int>(std::lround(x));
+    const int anchorY = static_cast<int>(std::lround(y));
+    int left = anchorX - width / 2;
+    if (settings_.textAlignment == taLeftJustify)
+        left = anchorX;
+    else if (settings_.textAlignment == taRightJustify)
+        left = anchorX - width;
+    const int top = anchorY - metrics.height() / 2;
+    const QRect box(left, top, width, metrics.height());
+
+    painter_.setClipRect(QRect(area.left, area.top, area.right - area.left + 1,
+                               area.bottom - area.top + 1));
+    if (settings_.textBkStyle == tbOpaque)
+        painter_.fillRect(box, QColor::fromRgba(settings_.chartColor));
+    painter_.setFont(font);
+    painter_.setPen(QColor::fromRgba(item.Color));
+    painter_.drawText(QPoint(left, top + metrics.ascent()), item.Text);
+    painter_.setFont(font_);
+    painter_.setClipping(false);
+}
+
+void ChartPainter::PaintBorder() {
+    const PixelRect a = mapping_.Area();
+    const TColor c = settings_.scaleColor;
+    FillRect({a.left, a.top, a.right, a.top}, c);
+    FillRect({a.left, a.bottom, a.right, a.bottom}, c);
+    FillRect({a.left, a.top, a.left, a.bottom}, c);
+    FillRect({a.right, a.top, a.right, a.bottom}, c);
+}
+
+void ChartPainter::PaintCrossHair() {
+    const TCrossHair& hair = settings_.crossHair1;
+    if (hair.Mode == chOff || !mapping_.Valid())
+        return;
+    const PixelRect a = mapping_.Area();
+    const PixelRect inside{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1};
+    const int width = std::max<int>(1, hair.LineWid);
+    if (hair.Mode == chHoriz || hair.Mode == chBoth) {
+        const auto row = mapping_.Row(hair.PosY, 0);
+        if (row && *row > a.top && *row < a.bottom)
+            PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType),
+                      hair.Color, width, inside);
+    }
+    if (hair.Mode == chVert || hair.Mode == chBoth) {
+        const auto column = mapping_.Column(hair.PosX, 0);
+        if (column && *column > a.left && *column < a.right)
+            PutPixels(LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType),
+                      hair.Color, width, inside);
+    }
+}
+
+void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int width,
+                             PixelRect clip) {
+    const PixelRect bounds{0, 0, image_.width() - 1, image_.height() - 1};
+    clip = {std::max(clip.left, bounds.left), std::max(clip.top, bounds.top),
+            std::min(clip.right, bounds.right), std::min(clip.bottom, bounds.bottom)};
+    const int before = (width - 1) / 2;
+    for (const Pixel& p : pixels) {
+        if (width == 1) {
+            if (clip.Contains(p.x, p.y))
+                reinterpret_cast<QRgb*>(image_.scanLine(p.y))[p.x] = color;
+            continue;
+        }
+        for (int dy = 0; dy < width; ++dy) {
+            for (int dx = 0; dx < width; ++dx) {
+                const int x = p.x - before + dx;
+                const int y = p.y - before + dy;
+                if (clip.Contains(x, y))
+                    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+            }
+        }
+    }
+}
+
+void ChartPainter::FillRect(PixelRect rect, TColor color) {
+    const int left = std::max(rect.left, 0);
+    const int right = std::min(rect.right, image_.width() - 1);
+    const int top = std::max(rect.top, 0);
+    const int bottom = std::min(rect.bottom, image_.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + left, line + std::max(left, right + 1), color);
+    }
+}

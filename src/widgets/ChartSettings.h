@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ChartMapping.h"
+#include "ChartTypes.h"
+
+#include <QString>
+
+// Everything about a chart's look that is not an item. Plain data: the chart
+// control owns one and the painter reads it.
+struct ChartSettings {
+    ChartRims rims;
+    ChartRanges ranges;
+    double minRangeX = 1e-10;
+    double minRangeY = 1e-10;
+    TXAxisPos xAxisPos = xapBottom;
+    TYAxisPos yAxisPos = yapLeft;
+    QString idAbscissa = QStringLiteral("X");
+    QString idOrdinate = QStringLiteral("Y");
+    bool shortTicksX = true;
+    TColor chartColor = clWhite;
+    TColor scaleColor = clBlack;
+    TColor windColor = 0xFFF0F0F0u;
+    TColor fontColor = clBlack;
+    TTextAlignment textAlignment = taCenter;
+    TTextBkStyle textBkStyle = tbClear;
+    TCrossHair crossHair1{chBoth, clBlack, psSolid, 1, 0.0, 0.0};
+
+    bool operator==(const ChartSettings&) const = default;
+};

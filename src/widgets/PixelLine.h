@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ChartMapping.h"
+#include "ChartTypes.h"
+
+#include <vector>
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+// The pixels of a one-pixel line between two positions given in (fractional)
+// pixel coordinates, limited to `clip`. The ends are rounded to the nearest
+// pixel and the line runs from the first to the second, both ends included; a
+// line whose ends share a pixel is that pixel. Pen styles other than solid
+// leave their gaps out, counted from the first end.
+//
+// Ends far outside the clip (or infinite) are first cut back in floating point
+// to a guard box around it, so no coordinate becomes an integer before it is
+// known to be small, and the work is bounded by the clip's size, not by the
+// line's length.
+std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, long double y1,
+                              PixelRect clip, TPenStyle style = psSolid);
+
+// Whether the pen style paints the pixel at `step` pixels from a line's start.
+bool PenPaints(TPenStyle style, long long step);

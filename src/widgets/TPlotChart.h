@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ChartDisplayList.h"
+#include "ChartItemHandle.h"
+#include "ChartSettings.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A chart control: a plotting area with linear scales and axis names, and a
+// display list of marks, lines and texts drawn in data coordinates.
+//
+// Nothing repaints on its own: settings and items change freely, and the
+// picture changes when the program calls Redraw. The window system's repaints
+// show the last picture.
+class TPlotChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPlotChart(QWidget* parent = nullptr);
+
+    // Display list.
+    void AddMarkItem(double x, double y, std::uint8_t code);
+    void AddTextItem(double x, double y, int size, const QString& text);
+    void AddLineItem(double x1, double y1, double x2, double y2);
+    ChartItemHandle LastItem() { return items_.Last(); }
+    void DropLastItem() { items_.DropLast(); }
+    std::size_t ItemCount() const { return items_.Count(); }
+    const ChartItem& Item(std::size_t index) const { return items_.At(index); }
+
+    void Redraw();
+    const QImage& Picture() const { return picture_; }
+
+    // Ranges. Setting a bound closer than the minimum span to the opposite
+    // one pushes the opposite one away to exactly that span.
+    double RangeLoX() const { return settings_.ranges.loX; }
+    double RangeHiX() const { return settings_.ranges.hiX; }
+    double RangeLoY() const { return settings_.ranges.loY; }
+    double RangeHiY() const { return settings_.ranges.hiY; }
+    void SetRangeLoX(double value);
+    void SetRangeHiX(double value);
+    void SetRangeLoY(double value);
+    void SetRangeHiY(double value);
+    double MinRangeX() const { return settings_.minRangeX; }
+    double MinRangeY() const { return settings_.minRangeY; }
+    void SetMinRangeX(double value) { settings_.minRangeX = value; }
+    void SetMinRangeY(double value) { settings_.minRangeY = value; }
+
+    // Frame.
+    ChartRims Rims() const { return settings_.rims; }
+    void SetRims(ChartRims rims) { settings_.rims = rims; }
+    TXAxisPos XAxisPos() const { return settings_.xAxisPos; }
+    void SetXAxisPos(TXAxisPos pos) { settings_.xAxisPos = pos; }
+    TYAxisPos YAxisPos() const { return settings_.yAxisPos; }
+    void SetYAxisPos(TYAxisPos pos) { settings_.yAxisPos = pos; }
+    QString IdAbscissa() const { return settings_.idAbscissa; }
+    void SetIdAbscissa(const QString& name) { settings_.idAbscissa = name; }
+    QString IdOrdinate() const { return settings_.idOrdinate; }
+    void SetIdOrdinate(const QString& name) { settings_.idOrdinate = name; }
+    bool ShortTicksX() const { return settings_.shortTicksX; }
+    void SetShortTicksX(bool on) { settings_.shortTicksX = on; }
+    TColor ChartColor() const { return settings_.chartColor; }
+    void SetChartColor(TColor color) { settings_.chartColor = color; }
+    TColor ScaleColor() const { return settings_.scaleColor; }
+    void SetScaleColor(TColor color) { settings_.scaleColor = color; }
+    TColor WindColor() const { return settings_.windColor; }
+    void SetWindColor(TColor color) { settings_.windColor = color; }
+    TCrossHair CrossHair1() const { return settings_.crossHair1; }
+    void SetCrossHair1(const TCrossHair& hair) { settings_.crossHair1 = hair; }
+    TTextAlignment TextAlignment() const { return settings_.textAlignment; }
+    void SetTextAlignment(TTextAlignment alignment) { settings_.textAlignment = alignment; }
+    TTextBkStyle TextBkStyle() const { return settings_.textBkStyle; }
+    void SetTextBkStyle(TTextBkStyle style) { settings_.textBkStyle = style; }
+    // The chart writes with its parent's font; its size in points.
+    int FontSize() const;
+
+    // What the next added item takes.
+    TColor DataColor() const { return dataColor_; }
+    void SetDataColor(TColor color) { dataColor_ = color; }
+    TPenStyle PenStyle() const { return penStyle_; }
+    void SetPenStyle(TPenStyle style) { penStyle_ = style; }
+    std::uint8_t LineWidth() const { return lineWidth_; }
+    void SetLineWidth(std::uint8_t width) { lineWidth_ = width; }
+    std::uint8_t ClassDefault() const { return classDefault_; }
+    void SetClassDefault(std::uint8_t layer) { classDefault_ = layer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartItem NewItem(std::uint8_t kind, double x, double y) const;
+
+    ChartSettings settings_;
+    ChartDisplayList items_;
+    QImage picture_;
+    TColor dataColor_ = clBlack;
+    TPenStyle penStyle_ = psSolid;
+    std::uint8_t lineWidth_ = 1;
+    std::uint8_t classDefault_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "ScaleTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct StepCase {
+    double lo, hi, step;
+    std::size_t numbered, minor;
+};
+
+TEST(ScaleTicks, StepIsTheLargestNiceStepWithinAThirdOfTheSpan) {
+    const StepCase cases[] = {
+        {0, 10, 2, 6, 21},      // quarter steps for a 2 x 10^n step
+        {-10, 10, 5, 5, 21},    // fifth steps otherwise
+        {-10, 0, 2, 6, 21},     {0, 3, 1, 4, 16},   {0, 0.3, 0.1, 4, 16},
+        {0, 1e-10, 2e-11, 6, 21}, {1000, 1006, 2, 4, 13}, {0.5, 9.7, 2, 4, 19},
+    };
+    for (const StepCase& c : cases) {
+        const ScaleTicks t = ScaleTicks::Linear(c.lo, c.hi, true);
+        EXPECT_DOUBLE_EQ(t.step, c.step) << c.lo << ".." << c.hi;
+        EXPECT_EQ(t.numbered.size(), c.numbered) << c.lo << ".." << c.hi;
+        EXPECT_EQ(t.minor.size(), c.minor) << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(ScaleTicks, LabelsHaveOneDecimalAPointAndNoNegativeZero) {
+    const ScaleTicks t = ScaleTicks::Linear(-10, 10, false);
+    EXPECT_EQ(t.Label(-10), "-10.0");
+    EXPECT_EQ(t.Label(5), "5.0");
+    EXPECT_EQ(t.Label(-1e-15), "0.0");
+    EXPECT_EQ(t.Label(-0.0), "0.0");
+    EXPECT_EQ(ScaleTicks::Linear(0, 0.3, false).Label(0.1), "0.1");
+    EXPECT_EQ(ScaleTicks::Linear(0, 0.15, false).Label(0.05), "0.05");
+}
+
+TEST(ScaleTicks, UnusableSpansGiveNoTicks) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto [lo, hi] : {std::pair{5.0, 5.0}, {10.0, 0.0}, {-1.7e308, 1.7e308}, {0.0, inf},
+                          {std::nan(""), 1.0}}) {
+        const ScaleTicks t = ScaleTicks::Linear(lo, hi, true);
+        EXPECT_TRUE(t.numbered.empty()) << lo << ".." << hi;
+        EXPECT_LE(t.minor.size(), 1000u);
+    }
+    // Bounds so far from zero that neighbouring multiples coincide.
+    EXPECT_TRUE(ScaleTicks::Linear(1e20, 1e20 + 10, true).numbered.empty());
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "ChartFixture.h"
+#include "TPlotChart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000u;
+constexpr QRgb White = 0xFFFFFFFFu;
+constexpr QRgb Red = 0xFFFF0000u;
+
+struct FrameCase {
+    const char* name;
+    double loX, hiX, loY, hiY;
+    TXAxisPos xAxis;
+    std::vector<int> numberedColumns;
+    std::vector<int> shortColumns; // a sample of short-tick columns
+    std::vector<int> numberedRows;
+    int crossRow; // row of the crosshair's horizontal line, or -1 when not drawn
+};
+
+class ChartFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(ChartFrame, MatchesTheDesignedPicture) {
+    const FrameCase& c = GetParam();
+    auto chart = DesignedChart();
+    chart->SetRangeHiX(c.hiX);
+    chart->SetRangeLoX(c.loX);
+    chart->SetRangeHiY(c.hiY);
+    chart->SetRangeLoY(c.loY);
+    chart->SetXAxisPos(c.xAxis);
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    ASSERT_EQ(p.size(), QSize(460, 474));
+    const QRgb wind = chart->WindColor() | 0xFF000000u;
+
+    // Border lines at the range ends, interior white away from the crosshair.
+    for (int i = 32; i <= 442; i += 41) {
+        EXPECT_EQ(PixelAt(p, 35, i), Black);
+        EXPECT_EQ(PixelAt(p, 445, i), Black);
+    }
+    for (int i = 35; i <= 445; i += 41) {
+        EXPECT_EQ(PixelAt(p, i, 32), Black);
+        EXPECT_EQ(PixelAt(p, i, 442), Black);
+    }
+    EXPECT_EQ(PixelAt(p, 100, 100), White);
+    EXPECT_EQ(PixelAt(p, 36, 33), White);
+    EXPECT_EQ(PixelAt(p, 444, 441), White);
+
+    // Margins in the window colour (corners and the gaps between scale and edge).
+    for (auto [x, y] : {std::pair{0, 473}, {459, 0}, {459, 473}, {452, 237}, {34, 40}})
+        EXPECT_EQ(PixelAt(p, x, y), wind) << x << "," << y;
+
+    // x ticks: numbered 7 pixels long, short 4, below or above the border.
+    const bool bottom = c.xAxis == xapBottom;
+    const int step = bottom ? 1 : -1;
+    const int edge = bottom ? 442 : 32;
+    for (int column : c.numberedColumns) {
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_EQ(PixelAt(p, column, edge + step * k), Black) << column << " " << k;
+        EXPECT_NE(PixelAt(p, column, edge + step * 8), Black) << column;
+        // Its number lies beyond the tick.
+        const int near = edge + step * 9;
+        const int far = edge + step * 22;
+        EXPECT_GT(CountInked(p, column - 12, std::min(near, far), column + 12, std::max(near, far),
+                             wind),
+                  5)
+            << column;
+    }
+    for (int column : c.shortColumns) {
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(PixelAt(p, column, edge + step * k), Black) << column;
+        EXPECT_NE(PixelAt(p, column, edge + step * 5), Black) << column;
+    }
+    // No tick between ticks.
+    EXPECT_NE(PixelAt(p, c.shortColumns.front() + 2, edge + step), Black);
+
+    // y ticks pointing left, with their numbers to the left.
+    for (int row : c.numberedRows) {
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(PixelAt(p, 35 - k, row), Black) << row;
+        EXPECT_NE(PixelAt(p, 28, row), Black) << row;
+        EXPECT_GT(CountInked(p, 0, row - 6, 27, row + 6, wind), 5) << row;
+    }
+
+    // Axis names: X centred one line beyond the numbers, Y at the left border
+    // above the area (scale at the bottom) or below it (scale at the top).
+    const int nameNear = bottom ? 462 : 0;
+    const int nameFar = bottom ? 473 : 11;
+    EXPECT_GT(CountInked(p, 230, nameNear, 250, nameFar, wind), 3);
+    EXPECT_EQ(CountInked(p, 36, nameNear, 200, nameFar, wind), 0);
+    const int yNameTop = bottom ? 17 : 444;
+    EXPECT_GT(CountInked(p, 35, yNameTop, 45, yNameTop + 14, wind), 3);
+    EXPECT_EQ(CountInked(p, 60, yNameTop, 200, yNameTop + 14, wind), 0);
+
+    // The crosshair crosses only inside the area.
+    if (c.crossRow >= 0) {
+        for (int x = 36; x <= 444; x += 17)
+            EXPECT_EQ(PixelAt(p, x, c.crossRow), Black) << x;
+        EXPECT_EQ(PixelAt(p, 240, 40), Black);
+    } else {
+        EXPECT_EQ(PixelAt(p, 36, 200), White);
+        EXPECT_EQ(PixelAt(p, 200, 441), White);
+        EXPECT_EQ(PixelAt(p, 200, 33), White);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ChartFrame,
+    ::testing::Values(FrameCase{"Corner", 0, 10, 0, 10, xapBottom, {35, 117, 199, 281, 363, 445},
+                                {56, 76, 96, 424}, {442, 360, 278, 196, 114, 32}, -1},
+                      FrameCase{"TopScale", 0, 10, -10, 0, xapTop, {35, 117, 199, 281, 363, 445},
+                                {56, 76, 96, 424}, {442, 360, 278, 196, 114, 32}, -1},
+                      FrameCase{"Centred", -10, 10, -10, 10, xapBottom, {35, 138, 240, 342, 445},
+                                {56, 76, 96, 424}, {442, 340, 237, 134, 32}, 237}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TPlotChart, EmptyNamesAreNotDrawn) {
+    auto chart = DesignedChart();
+    chart->SetIdAbscissa(QString());
+    chart->SetIdOrdinate(QString());
+    chart->Redraw();
+    const QRgb wind = chart->WindColor();
+    EXPECT_EQ(CountInked(chart->Picture(), 36, 462, 444, 473, wind), 0);
+    EXPECT_EQ(CountInked(chart->Picture(), 35, 0, 459, 24, wind), 0);
+}
+
+TEST(TPlotChart, RotatedLineFollowsTheMapping) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    const double a = 0.4;
+    chart->AddLineItem(0, 0, 20 * std::cos(a), 20 * std::sin(a));
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    // The ends map to (35, 442) and (790.27, 122.67), rounded to (790, 123).
+    // One red pixel per column (the line is shallow), within rounding of the
+    // line between those pixels; the part beyond the area is cut off.
+    for (int x = 36; x < 445; ++x) {
+        const double ideal = 442.0 - (x - 35) * (442.0 - 123.0) / (790.0 - 35.0);
+        int found = -1;
+        for (int y = 33; y < 442; ++y)
+            if (PixelAt(p, x, y) == Red) {
+                EXPECT_EQ(found, -1) << "two red pixels in column " << x;
+                found = y;
+            }
+        if (ideal <= 32.5) {
+            EXPECT_EQ(found, -1) << x;
+        } else if (ideal < 441.5) {
+            EXPECT_LE(std::abs(found - ideal), 0.5 + 1e-9) << x;
+        }
+    }
+    for (int y = 0; y < 474; ++y)
+        for (int x : {446, 450, 459})
+            EXPECT_NE(PixelAt(p, x, y), Red);
+}
+
+TEST(TPlotChart, DottedLineLeavesItsGapsUnpainted) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->SetPenStyle(psDot);
+    chart->AddLineItem(1, 5, 3, 5); // columns 76 to 158 on row 237
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    for (int x = 76; x <= 158; ++x)
+        EXPECT_EQ(PixelAt(p, x, 237), (x - 76) % 2 == 0 ? Red : White) << x;
+    EXPECT_EQ(PixelAt(p, 75, 237), White);
+    EXPECT_EQ(PixelAt(p, 159, 237), White);
+}
+
+TEST(TPlotChart, LineWithBothEndsOnOnePixelIsThatPixel) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->AddLineItem(5, 5, 5.001, 5.001);
+    chart->Redraw();
+    EXPECT_EQ(CountInked(chart->Picture(), 36, 33, 444, 441, White), 1);
+    EXPECT_EQ(PixelAt(chart->Picture(), 240, 237), Red);
+}
+
+TEST(TPlotChart, MarksAreSevenPixelCirclesAndCode48ShowsNothing) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->AddMarkItem(2, 5, 17);  // centre (117, 237)
+    chart->AddMarkItem(6, 5, 24);  // centre (281, 237)
+    chart->AddMarkItem(8, 5, 48);  // centre (363, 237)
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    EXPECT_EQ(PixelAt(p, 117, 237), White);
+    EXPECT_EQ(PixelAt(p, 114, 237), Red);
+    EXPECT_EQ(PixelAt(p, 120, 237), Red);
+    EXPECT_EQ(PixelAt(p, 117, 234), Red);
+    EXPECT_EQ(PixelAt(p, 117, 240), Red);
+    EXPECT_EQ(CountInked(p, 114, 234, 120, 240, White), 16);
+    EXPECT_EQ(PixelAt(p, 281, 237), Red);
+    EXPECT_EQ(CountInked(p, 278, 234, 284, 240, White), 37);
+    EXPECT_EQ(CountInked(p, 100, 225, 444, 250, White), 16 + 37);
+}
+
+TEST(TPlotChart, BorderIsDrawnOverAnItemThatCrossesIt) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->AddLineItem(-5, 5, 15, 5);
+    chart->AddMarkItem(0, 5, 24);
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    EXPECT_EQ(PixelAt(p, 35, 237), Black);
+    EXPECT_EQ(PixelAt(p, 445, 237), Black);
+    EXPECT_EQ(PixelAt(p, 36, 237), Red);
+    EXPECT_EQ(PixelAt(p, 444, 237), Red);
+    EXPECT_NE(PixelAt(p, 33, 237), Red);
+    EXPECT_NE(PixelAt(p, 446, 237), Red);
+    EXPECT_NE(PixelAt(p, 34, 236), Red); // the disc's left half is cut off
+}
+
+TEST(TPlotChart, TextItemsAreCentredOnTheirAnchor) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->AddTextItem(5, 5, 8, QStringLiteral("MMMM"));
+    chart->Redraw();
+    const QImage& p = chart->Picture();
+    int left = 460, right = -1, top = 474, bottom = -1;
+    for (int y = 33; y < 442; ++y)
+        for (int x = 36; x < 445; ++x)
+            if (PixelAt(p, x, y) != White) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_LE(std::abs((left + right) / 2.0 - 240), 2.0);
+    EXPECT_LE(std::abs((top + bottom) / 2.0 - 237), 3.0);
+    EXPECT_EQ(PixelAt(p, 240, 237 - 12), White); // transparent: no box around it
+}
+
+TEST(TPlotChart, TextsKeepFifteenCharacters) {
+    auto chart = DesignedChart();
+    chart->AddTextItem(0, 0, 8, QStringLiteral("0123456789abcdefghij"));
+    EXPECT_EQ(chart->LastItem()->Text, QStringLiteral("0123456789abcde"));
+    chart->LastItem().SetText(QStringLiteral("ąęśćżźńół0123456789"));
+    EXPECT_EQ(chart->LastItem()->Text.size(), 15);
+}
+
+TEST(TPlotChart, NewItemsTakeTheCurrentDrawingSettings) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->SetPenStyle(psDot);
+    chart->SetLineWidth(3);
+    chart->SetClassDefault(2);
+    chart->AddLineItem(0, 0, 1, 1);
+    chart->SetDataColor(clBlack);
+    const ChartItem& item = *chart->LastItem();
+    EXPECT_EQ(item.Color, clRed);
+    EXPECT_EQ(item.PenStyle, psDot);
+    EXPECT_EQ(item.LineWidth, 3);
+    EXPECT_EQ(item.Layer, 2);
+    EXPECT_EQ(item.Kind, ItemKind::Line);
+}
+
+TEST(TPlotChart, LastAndDropOnEmptyAndFullLists) {
+    auto chart = DesignedChart();
+    EXPECT_FALSE(chart->LastItem());
+    chart->DropLastItem(); // nothing to drop: no effect
+    EXPECT_EQ(chart->ItemCount(), 0u);
+
+    chart->AddMarkItem(1, 1, 17);
+    const ChartItemHandle first = chart->LastItem();
+    for (int i = 0; i < 1000; ++i)
+        chart->AddLineItem(i, 0, i, 1);
+    EXPECT_EQ(chart->LastItem()->X1, 999.0);
+    // The first handle still names the first item after many appends.
+    first.SetPoint1(2, 3);
+    EXPECT_EQ(chart->Item(0).X1, 2.0);
+    EXPECT_EQ(chart->Item(0).Y1, 3.0);
+    while (chart->LastItem() != first)
+        chart->DropLastItem();
+    EXPECT_EQ(chart->ItemCount(), 1u);
+    chart->DropLastItem();
+    EXPECT_FALSE(chart->LastItem());
+}
+
+TEST(TPlotChart, EditsThroughHandlesShowOnTheNextRedrawOnly) {
+    auto chart = DesignedChart();
+    chart->AddMarkItem(5, 5, 48);
+    const ChartItemHandle mark = chart->LastItem();
+    chart->Redraw();
+    mark.SetMarkCode(24);
+    mark.SetColor(clRed);
+    EXPECT_EQ(PixelAt(chart->Picture(), 240, 237), White);
+    chart->Redraw();
+    EXPECT_EQ(PixelAt(chart->Picture(), 240, 237), Red);
+}
+
+TEST(TPlotChart, RangeSettersKeepTheMinimumSpan) {
+    auto chart = DesignedChart();
+    chart->SetRangeHiY(0); // the lower bound is 0: it moves below
+    EXPECT_EQ(chart->RangeHiY(), 0.0);
+    EXPECT_EQ(chart->RangeLoY(), -1e-10);
+    chart->SetRangeLoY(-10);
+    EXPECT_EQ(chart->RangeLoY(), -10.0);
+    EXPECT_EQ(chart->RangeHiY(), 0.0);
+
+    chart->SetRangeLoX(20); // above the upper bound: no swap, the upper one follows
+    EXPECT_EQ(chart->RangeLoX(), 20.0);
+    EXPECT_EQ(chart->RangeHiX(), 20.0 + 1e-10);
+    chart->SetRangeHiX(30);
+    EXPECT_EQ(chart->RangeLoX(), 20.0);
+    EXPECT_EQ(chart->RangeHiX(), 30.0);
+    chart->SetRangeHiX(25); // far enough: nothing else moves
+    EXPECT_EQ(chart->RangeLoX(), 20.0);
+}
+
+TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
+    const double big = 1.7e308;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    struct Line {
+        double x1, y1, x2, y2;
+        int redOnRow237; // red pixels expected on the middle row
+    };
+    const std::vector<Line> lines{
+        {-big, 5, big, 5, 409},   {big, 5, -big, 5, 409},    {-inf, 5, inf, 5, 0},
+        {nan, 5, 5, 5, 0},        {5, nan, 5, 5, 0},         {big, big, -big, -big, 0},
+        {tiny, 5, 5, 5, 205},       {big, -big, big, big, 0},  {-big, -big, -big, big, 0},
+        {5, 5, 5, big, 1},        {-1e300, 5, 1e-300, 5, 0},
+    };
+    for (const Line& line : lines) {
+        auto chart = DesignedChart();
+        chart->SetDataColor(clRed);
+        chart->AddLineItem(line.x1, line.y1, line.x2, line.y2);
+        chart->AddMarkItem(line.x1, line.y1, 24);
+        chart->AddTextItem(line.x2, line.y2, 8, QStringLiteral("Y"));
+        chart->Redraw();
+        int red = 0;
+        for (int x = 36; x < 445; ++x)
+            red += PixelAt(chart->Picture(), x, 237) == Red;
+        if (line.redOnRow237 > 1)
+            EXPECT_GE(red, line.redOnRow237) << line.x1 << " " << line.x2;
+        else
+            EXPECT_LE(red, 1 + 7) << line.x1 << " " << line.x2;
+        EXPECT_EQ(PixelAt(chart->Picture(), 35, 237), Black);
+    }
+    // Ranges themselves at the edge of the doubles.
+    auto chart = DesignedChart();
+    chart->AddLineItem(0, 0, 1, 1);
+    chart->SetRangeHiX(big);
+    chart->SetRangeLoX(-big);
+    chart->SetRangeHiY(nan);
+    chart->Redraw();
+    EXPECT_FALSE(chart->Picture().isNull());
+}
+
+} // namespace
