@@ -1,14 +1,15 @@
-#include "TPlotChart.h"
+#include "TApplication.h"
+#include "TForm1.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vantelo"));
-    TPlotChart chart;
-    chart.setWindowTitle(QStringLiteral("Vantelo"));
-    chart.resize(460, 474);
-    chart.Redraw();
-    chart.show();
+    QApplication qtApplication(argc, argv);
+    TApplication Application;
+    Application.SetTitle(QStringLiteral("Vantelo"));
+    QApplication::setApplicationName(Application.Title());
+
+    TForm1 Form1(Application);
+    Form1.show();
     return QApplication::exec();
 }

@@ -21,6 +21,11 @@ inline std::unique_ptr<TPlotChart> DesignedChart() {
 
 inline QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
 
+// Clearly more red than anything else: red lines, marks and smoothed red text.
+inline bool Reddish(QRgb pixel) {
+    return qRed(pixel) >= 160 && qGreen(pixel) <= 110 && qBlue(pixel) <= 110;
+}
+
 // Pixels in the rectangle (inclusive) that differ from `background`.
 inline int CountInked(const QImage& image, int left, int top, int right, int bottom,
                       QRgb background) {

@@ -1,0 +1,287 @@
+#include "TForm1.h"
+
+#include "DerivedValueText.h"
+#include "FloatChecks.h"
+#include "MotionStep.h"
+#include "ParameterField.h"
+#include "RunControl.h"
+#include "TApplication.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+#include "ViewOptions.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// The client area the window is designed for, and where the chart sits in it.
+constexpr QSize DesignedClient(775, 513);
+constexpr QRect DesignedChart(0, 40, 460, 474);
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+// The designed widths fit the original window font; where the fallback font
+// is wider, a caption grows to the right rather than being cut.
+void FitCaption(QWidget* control, QRect geometry) {
+    geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
+    control->setGeometry(geometry);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    FitCaption(label, geometry);
+    return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& title, QRect geometry) {
+    auto* box = new QGroupBox(title, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, QRect geometry) {
+    auto* box = new QCheckBox(text, parent);
+    FitCaption(box, geometry);
+    return box;
+}
+
+TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& text, QRect geometry, int group) {
+    auto* button = new TSpeedButton(parent);
+    button->setText(text);
+    button->setGeometry(geometry);
+    button->SetGroupIndex(group);
+    button->SetAllowAllUp(group != 0);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(TApplication& application, QWidget* parent)
+    : QWidget(parent), application_(application) {
+    CreateControls();
+    WireHandlers();
+    decimalSeparator_ = locale().decimalPoint();
+    application_.Run([this] { FormCreate(this); });
+}
+
+void TForm1::CreateControls() {
+    setWindowTitle(QStringLiteral("Vantelo"));
+    setFont(WindowFont());
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    move(7, 5);
+    resize(DesignedClient);
+
+    SpeedButton3 = MakeSpeedButton(this, QStringLiteral("Start"), {8, 8, 50, 21}, 1);
+    SpeedButton4 = MakeSpeedButton(this, QStringLiteral("Wyczyść"), {72, 8, 50, 21}, 1);
+
+    PlotChart1 = new TPlotChart(this);
+    PlotChart1->setGeometry(DesignedChart);
+    PlotChart1->SetWindColor(face.color(QPalette::Button).rgba());
+
+    RadioGroup1 = new TRadioGroup(this);
+    RadioGroup1->setTitle(QStringLiteral(" Obserwator "));
+    RadioGroup1->setGeometry(644, 32, 129, 89);
+    RadioGroup1->SetItems({QStringLiteral("w układzie Oxy"), QStringLiteral("w układzie O'x'y'")});
+    RadioGroup1->SetItemIndex(0);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(644, 128, 129, 385);
+
+    CheckBox1 = MakeCheckBox(Panel1, QStringLiteral("ruchomy punkt"), {8, 88, 97, 17});
+    GroupBox1 = MakeGroupBox(Panel1, QStringLiteral(" Punkt początkowy "), {4, 120, 121, 105});
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Xo"), {8, 27, 13, 13});
+    Label2 = MakeLabel(GroupBox1, QStringLiteral("Yo"), {8, 59, 13, 13});
+    NumEdit1 = MakeParameterField(GroupBox1, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("5.00"));
+    NumEdit2 = MakeParameterField(GroupBox1, {32, 56, 50, 21}, itDynamic, 2, QStringLiteral("0.00"));
+
+    GroupBox2 = MakeGroupBox(Panel1, QStringLiteral(" Prędkość "), {4, 232, 121, 129});
+    SpeedButton1 = MakeSpeedButton(GroupBox2, QString(), {88, 56, 10, 10}, 0);
+    SpeedButton2 = MakeSpeedButton(GroupBox2, QString(), {88, 96, 10, 10}, 0);
+    Label3 = MakeLabel(GroupBox2, QStringLiteral("Vx"), {8, 27, 12, 13});
+    Label4 = MakeLabel(GroupBox2, QStringLiteral("Vy"), {8, 59, 12, 13});
+    Label5 = MakeLabel(GroupBox2, QStringLiteral("ω"), {8, 96, 9, 16});
+    QFont omegaFont = font();
+    omegaFont.setPixelSize(13);
+    Label5->setFont(omegaFont);
+    FitCaption(Label5, {8, 96, 9, 16});
+    NumEdit3 = MakeParameterField(GroupBox2, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("0.00"));
+    NumEdit4 = MakeParameterField(GroupBox2, {32, 56, 50, 21}, itFixPoint, 2, QStringLiteral("2.00"));
+    NumEdit5 = MakeParameterField(GroupBox2, {32, 96, 50, 21}, itFixPoint, 3, QStringLiteral("0.40"));
+
+    CheckBox2 = MakeCheckBox(Panel1, QStringLiteral("(0,0) w środku"), {8, 32, 97, 17});
+
+    Timer1 = new TTimer(this);
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(100);
+
+    // The small buttons have no caption; say what they do.
+    SpeedButton1->setToolTip(QStringLiteral("Vy = ω·Xo"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Vy = ω·Xo"));
+    SpeedButton2->setToolTip(QStringLiteral("ω = Vy / Xo"));
+    SpeedButton2->setAccessibleName(QStringLiteral("ω = Vy / Xo"));
+
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5})
+        label->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(RadioGroup1->Button(0), RadioGroup1->Button(1));
+    QWidget::setTabOrder(RadioGroup1->Button(1), CheckBox1);
+    QWidget::setTabOrder(CheckBox1, NumEdit1);
+    QWidget::setTabOrder(NumEdit1, NumEdit2);
+    QWidget::setTabOrder(NumEdit2, NumEdit3);
+    QWidget::setTabOrder(NumEdit3, NumEdit4);
+    QWidget::setTabOrder(NumEdit4, NumEdit5);
+    QWidget::setTabOrder(NumEdit5, CheckBox2);
+}
+
+void TForm1::WireHandlers() {
+    const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
+        connect(control, signal, this, [this, control, handler] {
+            application_.Run([&] { (this->*handler)(control); });
+        });
+    };
+    wire(SpeedButton1, &TSpeedButton::clicked, &TForm1::SpeedButton1Click);
+    wire(SpeedButton2, &TSpeedButton::clicked, &TForm1::SpeedButton2Click);
+    wire(SpeedButton3, &TSpeedButton::clicked, &TForm1::SpeedButton3Click);
+    wire(SpeedButton4, &TSpeedButton::clicked, &TForm1::SpeedButton4Click);
+    wire(RadioGroup1, &TRadioGroup::OnClick, &TForm1::RadioGroup1Click);
+    wire(CheckBox1, &QCheckBox::clicked, &TForm1::CheckBox1Click);
+    wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
+    connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
+}
+
+void TForm1::TimerEvent() {
+    // A step that fails would fail again on every later tick, one error box
+    // over the last ten times a second; stop the run before the box shows.
+    try {
+        Timer1Timer(Timer1);
+    } catch (...) {
+        Timer1->SetEnabled(false);
+        throw;
+    }
+}
+
+void TForm1::FormCreate(QObject*) {
+    GroupBox1->setVisible(CheckBox1->isChecked());
+    GroupBox2->setVisible(CheckBox1->isChecked());
+    ReadParameters();
+    Time = 0;
+    BuildScene();
+    PlotChart1->Redraw();
+}
+
+void TForm1::ReadParameters() {
+    X0 = NumEdit1->NumericValue();
+    Y0 = NumEdit2->NumericValue();
+    Vx = NumEdit3->NumericValue();
+    Vy = NumEdit4->NumericValue();
+    Omega = NumEdit5->NumericValue();
+}
+
+void TForm1::BuildScene() { scene_.Build(*PlotChart1, X0, Y0); }
+
+void TForm1::ResetScene() { scene_.Reset(*PlotChart1, X0, Y0); }
+
+Observer TForm1::CurrentObserver() const {
+    return RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), Vx, Vy, Omega,
+                            Timer1->Interval()};
+    MotionStep(*PlotChart1, scene_, input, Time);
+    PlotChart1->Redraw();
+}
+
+void TForm1::SpeedButton3Click(QObject*) {
+    ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
+    Timer1->SetEnabled(SpeedButton3->Down());
+}
+
+void TForm1::SpeedButton4Click(QObject*) {
+    Timer1->SetEnabled(false);
+    SpeedButton4->SetDown(false);
+    ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
+    ReadParameters();
+    Time = 0;
+    ResetScene();
+    PlotChart1->Redraw();
+}
+
+void TForm1::RadioGroup1Click(QObject*) {
+    const Observer observer = CurrentObserver();
+    if (!CheckBox2->isChecked())
+        ShowCornerView(*PlotChart1, observer);
+    NameAxes(*PlotChart1, scene_, observer);
+    SpeedButton4Click(nullptr);
+    PlotChart1->Redraw();
+}
+
+void TForm1::CheckBox2Click(QObject*) {
+    if (CheckBox2->isChecked()) {
+        ShowCentredView(*PlotChart1);
+    } else {
+        PlotChart1->SetRangeHiX(10);
+        PlotChart1->SetRangeLoX(0);
+        ShowCornerView(*PlotChart1, CurrentObserver());
+    }
+    SpeedButton4Click(nullptr);
+    PlotChart1->Redraw();
+}
+
+void TForm1::CheckBox1Click(QObject*) {
+    GroupBox1->setVisible(CheckBox1->isChecked());
+    GroupBox2->setVisible(CheckBox1->isChecked());
+    ShowMovingPoint(scene_, CheckBox1->isChecked());
+    SpeedButton4Click(nullptr);
+    PlotChart1->Redraw();
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    const long double v =
+        static_cast<long double>(NumEdit1->NumericValue()) * NumEdit5->NumericValue();
+    DeriveInto(NumEdit4, v);
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+    const long double w = FloatChecks::Divide(NumEdit4->NumericValue(), NumEdit1->NumericValue());
+    DeriveInto(NumEdit5, w);
+}
+
+void TForm1::DeriveInto(TNumEdit* field, long double value) {
+    field->SetText(DerivedFieldText(value, decimalSeparator_));
+    SpeedButton4Click(nullptr);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The chart is anchored left and bottom: it keeps its size and left edge
+    // and its distance to the bottom edge.
+    if (PlotChart1 == nullptr)
+        return;
+    const int bottomGap = DesignedClient.height() - DesignedChart.bottom() - 1;
+    PlotChart1->move(DesignedChart.left(), height() - bottomGap - DesignedChart.height());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        decimalSeparator_ = locale().decimalPoint();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class TPlotChart;
+class Scene;
+
+enum class Observer { Inertial = 0, Rotating = 1 }; // in Oxy, in O'x'y'
+
+struct MotionInput {
+    Observer observer = Observer::Inertial;
+    bool traced = false; // the moving point is shown, so each step leaves a trace segment
+    double vx = 0.0;
+    double vy = 0.0;
+    double omega = 0.0;
+    int intervalMs = 100;
+};
+
+// Advances the scene by one timer interval: the time, the moving point (and
+// its dotted red trace segment when traced), and the turn of the frame that is
+// not the observer's. Raises a math error, leaving the scene as far as it got,
+// when a stored value would leave the doubles. The caller redraws.
+void MotionStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, double& time);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MotionStep.h"
+
+class TPlotChart;
+class Scene;
+
+// How the chart shows the scene for each observer and option. Each sets the
+// chart's upper bound before the lower one, so the minimum-span rule never
+// leaves a trace in the final ranges. None of them redraws.
+
+// The ranges and the x scale's edge for an observer with the origin in the
+// corner: Oxy sees the first quadrant, O'x'y' the fourth with the scale on top.
+void ShowCornerView(TPlotChart& chart, Observer observer);
+// x and y from -10 to 10, the scale along the bottom.
+void ShowCentredView(TPlotChart& chart);
+// The observer's axis names on the chart and the moving frame's on its labels.
+void NameAxes(TPlotChart& chart, const Scene& scene, Observer observer);
+// The start mark and the moving point shown (open circle, filled disc) or hidden.
+void ShowMovingPoint(const Scene& scene, bool shown);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Exceptions.h"
+
+#include <cmath>
+#include <limits>
+
+// Arithmetic with the run-time library's error rules: intermediates in
+// extended precision, and a fault raised where the hardware would trap with
+// invalid operations, division by zero and overflow unmasked.
+namespace FloatChecks {
+
+// Stores an extended result into a double: NaN is an invalid operation, a
+// magnitude beyond the doubles an overflow.
+inline double Store(long double value) {
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max()))
+        throw EOverflow();
+    return static_cast<double>(value);
+}
+
+// a / b, raising for a zero divisor: 0 / 0 is invalid, anything else / 0 a
+// division by zero.
+inline long double Divide(long double a, long double b) {
+    if (b == 0.0L) {
+        if (a == 0.0L || std::isnan(a))
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return a / b;
+}
+
+} // namespace FloatChecks

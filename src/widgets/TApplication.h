@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// The application object: its title captions error boxes, and it runs event
+// handlers so that an error raised in one ends that handler and shows a modal
+// box instead of escaping into the event loop.
+class TApplication {
+public:
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // Runs a handler; an error it raises is shown, and the program carries on.
+    template <class Handler> void Run(Handler&& handler) {
+        try {
+            std::forward<Handler>(handler)();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+    }
+
+    // The error box: the message and a full stop, a stop icon, one OK button.
+    void ShowException(const std::exception& error);
+
+private:
+    QString title_;
+};

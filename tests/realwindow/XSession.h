@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+// Xlib's window id and display, without its header: its macros clash with
+// ordinary C++ names.
+using Window = unsigned long;
+struct _XDisplay;
+
+// Drives a real program window on an X server (Xvfb in the tests) the way a
+// user does: finds it by title, looks at it, clicks into it and closes it.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Connected() const { return display_ != nullptr; }
+
+    // The top-level window with this title, waiting up to `timeout`; 0 if none.
+    Window FindWindow(const std::string& title, std::chrono::milliseconds timeout);
+    QSize ClientSize(Window window);
+    QImage Grab(Window window);
+    // Press and release the first mouse button at a point of the client area.
+    void Click(Window window, int x, int y);
+    // Asks the window to close, as a window manager's close button does.
+    void Close(Window window);
+
+private:
+    _XDisplay* display_ = nullptr;
+};
+
+// A child process started from an executable path, waited for at the end.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::string& executable);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The exit code, or -1 when it did not end normally within `timeout`.
+    int Wait(std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Waits while the event loops of both sides catch up.
+void Pause(std::chrono::milliseconds duration);

@@ -1,0 +1,117 @@
+#include "TNumEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TNumEdit> Field(TInputFormat format, int decimals, const QString& text) {
+    auto field = std::make_unique<TNumEdit>();
+    field->SetInputFormat(format);
+    field->SetFixPointDecPlaces(decimals);
+    field->SetText(text);
+    field->show();
+    field->setFocus();
+    return field;
+}
+
+void CaretAt(TNumEdit& field, int position) { field.setCursorPosition(position); }
+
+TEST(TNumEdit, FixedPointFieldKeepsItsPointAndDecimals) {
+    auto field = Field(itFixPoint, 2, QStringLiteral("2.00"));
+
+    CaretAt(*field, 4);
+    QTest::keyClick(field.get(), Qt::Key_Comma);
+    EXPECT_EQ(field->text(), QStringLiteral("2.00")) << "a comma is refused";
+    EXPECT_EQ(field->cursorPosition(), 4) << "the caret goes one place to the left";
+
+    CaretAt(*field, 2);
+    QTest::keyClick(field.get(), Qt::Key_Backspace); // deletes the point
+    EXPECT_EQ(field->text(), QStringLiteral("2.00"));
+
+    CaretAt(*field, 4);
+    QTest::keyClick(field.get(), Qt::Key_Period);
+    EXPECT_EQ(field->text(), QStringLiteral("2.00"));
+
+    CaretAt(*field, 2);
+    QTest::keyClick(field.get(), Qt::Key_7);
+    EXPECT_EQ(field->text(), QStringLiteral("2.70"));
+    EXPECT_EQ(field->cursorPosition(), 3);
+    EXPECT_DOUBLE_EQ(field->NumericValue(), 2.7);
+
+    field->selectAll();
+    QTest::keyClick(field.get(), Qt::Key_9);
+    EXPECT_EQ(field->text(), QStringLiteral("2.70")) << "the whole text replaced by a digit";
+
+    CaretAt(*field, 0);
+    QTest::keyClick(field.get(), Qt::Key_Minus);
+    EXPECT_EQ(field->text(), QStringLiteral("-2.70"));
+    EXPECT_DOUBLE_EQ(field->NumericValue(), -2.7);
+    EXPECT_EQ(field->LastValidText(), QStringLiteral("-2.70"));
+}
+
+TEST(TNumEdit, AssignedTextsPassTheCheckBeforeTheAssignmentReturns) {
+    auto vy = Field(itFixPoint, 2, QStringLiteral("2.00"));
+    vy->SetText(QStringLiteral("2.00000"));
+    EXPECT_EQ(vy->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(vy->NumericValue(), 2.0);
+
+    auto omega = Field(itFixPoint, 3, QStringLiteral("0.40"));
+    EXPECT_EQ(omega->text(), QStringLiteral("0.400")) << "design texts pass the check too";
+    omega->SetText(QStringLiteral("0.66667"));
+    EXPECT_EQ(omega->text(), QStringLiteral("0.666"));
+    omega->SetText(QStringLiteral("2E7")); // no point: refused
+    EXPECT_EQ(omega->text(), QStringLiteral("0.666"));
+}
+
+TEST(TNumEdit, FreeFieldKeepsWhatWasTypedWhenItReads) {
+    auto field = Field(itDynamic, 2, QStringLiteral("0.00"));
+    field->selectAll();
+    QTest::keyClicks(field.get(), QStringLiteral("3,5"));
+    EXPECT_EQ(field->text(), QStringLiteral("3,5"));
+    EXPECT_DOUBLE_EQ(field->NumericValue(), 3.5);
+
+    field->selectAll();
+    QTest::keyClicks(field.get(), QStringLiteral("1e-3"));
+    EXPECT_EQ(field->text(), QStringLiteral("1e-3"));
+    EXPECT_DOUBLE_EQ(field->NumericValue(), 0.001);
+
+    QTest::keyClicks(field.get(), QStringLiteral("x")); // refused at once
+    EXPECT_EQ(field->text(), QStringLiteral("1e-3"));
+
+    field->selectAll();
+    QTest::keyClick(field.get(), Qt::Key_Delete);
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(field->NumericValue(), 0.0);
+
+    // A prefix alone does not read, so a prefixed number arrives whole.
+    QTest::keyClicks(field.get(), QStringLiteral("$"));
+    EXPECT_EQ(field->text(), QString());
+    field->SetText(QStringLiteral("$1F"));
+    EXPECT_EQ(field->NumericValue(), 31.0);
+}
+
+TEST(TNumEdit, OutOfRangeAndHugePastesAreRefusedWithoutHarm) {
+    auto field = Field(itDynamic, 2, QStringLiteral("1"));
+    field->SetRangeLow(-10);
+    field->SetRangeHigh(10);
+    field->selectAll();
+    QTest::keyClicks(field.get(), QStringLiteral("5"));
+    QTest::keyClick(field.get(), Qt::Key_0); // 50 is out of range
+    EXPECT_EQ(field->text(), QStringLiteral("5"));
+
+    const QString pasted = QString(20000, u'9') + QStringLiteral("ąß\u0000\U0001F600");
+    QApplication::clipboard()->setText(pasted);
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(field->text(), QStringLiteral("5"));
+    field->SetText(QStringLiteral("$") + QString(40, u'F'));
+    EXPECT_EQ(field->text(), QStringLiteral("5"));
+}
+
+} // namespace
