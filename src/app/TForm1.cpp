@@ -110,8 +110,10 @@ void TForm1::CreateControls() {
     GroupBox1 = MakeGroupBox(Panel1, QStringLiteral(" Punkt początkowy "), {4, 120, 121, 105});
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Xo"), {8, 27, 13, 13});
     Label2 = MakeLabel(GroupBox1, QStringLiteral("Yo"), {8, 59, 13, 13});
-    NumEdit1 = MakeParameterField(GroupBox1, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("5.00"));
-    NumEdit2 = MakeParameterField(GroupBox1, {32, 56, 50, 21}, itDynamic, 2, QStringLiteral("0.00"));
+    NumEdit1 =
+        MakeParameterField(GroupBox1, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("5.00"));
+    NumEdit2 =
+        MakeParameterField(GroupBox1, {32, 56, 50, 21}, itDynamic, 2, QStringLiteral("0.00"));
 
     GroupBox2 = MakeGroupBox(Panel1, QStringLiteral(" Prędkość "), {4, 232, 121, 129});
     SpeedButton1 = MakeSpeedButton(GroupBox2, QString(), {88, 56, 10, 10}, 0);
@@ -123,9 +125,12 @@ void TForm1::CreateControls() {
     omegaFont.setPixelSize(13);
     Label5->setFont(omegaFont);
     FitCaption(Label5, {8, 96, 9, 16});
-    NumEdit3 = MakeParameterField(GroupBox2, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("0.00"));
-    NumEdit4 = MakeParameterField(GroupBox2, {32, 56, 50, 21}, itFixPoint, 2, QStringLiteral("2.00"));
-    NumEdit5 = MakeParameterField(GroupBox2, {32, 96, 50, 21}, itFixPoint, 3, QStringLiteral("0.40"));
+    NumEdit3 =
+        MakeParameterField(GroupBox2, {32, 24, 50, 21}, itFixPoint, 2, QStringLiteral("0.00"));
+    NumEdit4 =
+        MakeParameterField(GroupBox2, {32, 56, 50, 21}, itFixPoint, 2, QStringLiteral("2.00"));
+    NumEdit5 =
+        MakeParameterField(GroupBox2, {32, 96, 50, 21}, itFixPoint, 3, QStringLiteral("0.40"));
 
     CheckBox2 = MakeCheckBox(Panel1, QStringLiteral("(0,0) w środku"), {8, 32, 97, 17});
 
@@ -153,9 +158,8 @@ void TForm1::CreateControls() {
 
 void TForm1::WireHandlers() {
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
-        connect(control, signal, this, [this, control, handler] {
-            application_.Run([&] { (this->*handler)(control); });
-        });
+        connect(control, signal, this,
+                [this, control, handler] { application_.Run([&] { (this->*handler)(control); }); });
     };
     wire(SpeedButton1, &TSpeedButton::clicked, &TForm1::SpeedButton1Click);
     wire(SpeedButton2, &TSpeedButton::clicked, &TForm1::SpeedButton2Click);
@@ -195,9 +199,13 @@ void TForm1::ReadParameters() {
     Omega = NumEdit5->NumericValue();
 }
 
-void TForm1::BuildScene() { scene_.Build(*PlotChart1, X0, Y0); }
+void TForm1::BuildScene() {
+    scene_.Build(*PlotChart1, X0, Y0);
+}
 
-void TForm1::ResetScene() { scene_.Reset(*PlotChart1, X0, Y0); }
+void TForm1::ResetScene() {
+    scene_.Reset(*PlotChart1, X0, Y0);
+}
 
 Observer TForm1::CurrentObserver() const {
     return RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;

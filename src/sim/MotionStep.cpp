@@ -50,7 +50,7 @@ void MotionStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,
     if (input.traced)
         AddTraceSegment(chart, oldX, oldY, scene.PointMark, dataColor);
     const long double angle = -(input.omega * dt);
-    for (const ChartItemHandle& item : {scene.AxisLineX, scene.AxisLabelX, scene.AxisLineY,
-                                        scene.AxisLabelY, scene.CarriedMark})
+    for (const ChartItemHandle& item :
+         {scene.AxisLineX, scene.AxisLabelX, scene.AxisLineY, scene.AxisLabelY, scene.CarriedMark})
         RotateItem(item, angle);
 }

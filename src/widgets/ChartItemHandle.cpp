@@ -2,9 +2,13 @@
 
 #include "ChartDisplayList.h"
 
-const ChartItem& ChartItemHandle::operator*() const { return list_->At(index_); }
+const ChartItem& ChartItemHandle::operator*() const {
+    return list_->At(index_);
+}
 
-ChartItem& ChartItemHandle::Edit() const { return list_->Edit(index_); }
+ChartItem& ChartItemHandle::Edit() const {
+    return list_->Edit(index_);
+}
 
 void ChartItemHandle::SetPoint1(double x, double y) const {
     ChartItem& item = Edit();
@@ -22,6 +26,10 @@ void ChartItemHandle::SetText(const QString& text) const {
     Edit().Text = text.left(ChartItem::MaxTextLength);
 }
 
-void ChartItemHandle::SetMarkCode(std::uint8_t code) const { Edit().MarkCode = code; }
+void ChartItemHandle::SetMarkCode(std::uint8_t code) const {
+    Edit().MarkCode = code;
+}
 
-void ChartItemHandle::SetColor(TColor color) const { Edit().Color = color; }
+void ChartItemHandle::SetColor(TColor color) const {
+    Edit().Color = color;
+}

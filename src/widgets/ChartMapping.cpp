@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-bool UsableSpan(long double span) { return std::isfinite(span) && span > 0.0L; }
+bool UsableSpan(long double span) {
+    return std::isfinite(span) && span > 0.0L;
+}
 } // namespace
 
 ChartMapping::ChartMapping(int width, int height, ChartRims rims, ChartRanges ranges)

@@ -13,11 +13,13 @@ namespace {
 constexpr int XTickLength = 7;
 constexpr int XShortTickLength = 4;
 constexpr int YTickLength = 6;
-constexpr int TextGap = 2;  // between a tick's end and its number
-constexpr int NameGap = 3;  // between the border and the ordinate's name
+constexpr int TextGap = 2; // between a tick's end and its number
+constexpr int NameGap = 3; // between the border and the ordinate's name
 
 // Text items give their size in points; the chart lays out at 96 pixels per inch.
-int PointsToPixels(int points) { return std::max(1, (points * 96 + 36) / 72); }
+int PointsToPixels(int points) {
+    return std::max(1, (points * 96 + 36) / 72);
+}
 
 } // namespace
 
@@ -38,8 +40,8 @@ void ChartPainter::PaintFrame() {
 
 void ChartPainter::PaintXScale() {
     const PixelRect area = mapping_.Area();
-    const ScaleTicks ticks = ScaleTicks::Linear(settings_.ranges.loX, settings_.ranges.hiX,
-                                                settings_.shortTicksX);
+    const ScaleTicks ticks =
+        ScaleTicks::Linear(settings_.ranges.loX, settings_.ranges.hiX, settings_.shortTicksX);
     const bool bottom = settings_.xAxisPos == xapBottom;
     const auto tickRows = [&](int length) {
         return bottom ? PixelRect{0, area.bottom + 1, 0, area.bottom + length}
@@ -148,9 +150,9 @@ void ChartPainter::PaintLine(const ChartItem& item) {
     const int reach = width / 2;
     const PixelRect clip{area.left - reach, area.top - reach, area.right + reach,
                          area.bottom + reach};
-    const auto pixels = LinePixels(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1),
-                                   mapping_.ColumnF(item.X2), mapping_.RowF(item.Y2), clip,
-                                   item.PenStyle);
+    const auto pixels =
+        LinePixels(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
+                   mapping_.RowF(item.Y2), clip, item.PenStyle);
     PutPixels(pixels, item.Color, width, area);
 }
 
@@ -181,8 +183,8 @@ void ChartPainter::PaintText(const ChartItem& item) {
     const int top = anchorY - metrics.height() / 2;
     const QRect box(left, top, width, metrics.height());
 
-    painter_.setClipRect(QRect(area.left, area.top, area.right - area.left + 1,
-                               area.bottom - area.top + 1));
+    painter_.setClipRect(
+        QRect(area.left, area.top, area.right - area.left + 1, area.bottom - area.top + 1));
     if (settings_.textBkStyle == tbOpaque)
         painter_.fillRect(box, QColor::fromRgba(settings_.chartColor));
     painter_.setFont(font);
@@ -217,8 +219,9 @@ void ChartPainter::PaintCrossHair() {
     if (hair.Mode == chVert || hair.Mode == chBoth) {
         const auto column = mapping_.Column(hair.PosX, 0);
         if (column && *column > a.left && *column < a.right)
-            PutPixels(LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType),
-                      hair.Color, width, inside);
+            PutPixels(
+                LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType),
+                hair.Color, width, inside);
     }
 }
 

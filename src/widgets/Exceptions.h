@@ -9,7 +9,8 @@
 // and the application object shows its message in an error box.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : message_(std::move(message)), what_(message_.toStdString()) {}
+    explicit Exception(QString message)
+        : message_(std::move(message)), what_(message_.toStdString()) {}
     const QString& Message() const { return message_; }
     const char* what() const noexcept override { return what_.c_str(); }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 int DigitValue(QChar c, int base) {
     int value = -1;
@@ -110,8 +112,8 @@ std::optional<double> ParseDecimal(QStringView body, bool negative, bool exponen
         const double sign = negative ? -1.0 : 1.0;
         if (!significant)
             return sign * 0.0;
-        const long long magnitude = integerDigits > 0 ? integerDigits + exponent
-                                                      : exponent - leadingZeros;
+        const long long magnitude =
+            integerDigits > 0 ? integerDigits + exponent : exponent - leadingZeros;
         return magnitude > 0 ? sign * std::numeric_limits<double>::infinity() : sign * 0.0;
     }
     if (error != std::errc())

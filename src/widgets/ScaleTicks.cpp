@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double Slack = 1e-9;  // relative; absorbs the rounding of step arithmetic
+constexpr double Slack = 1e-9; // relative; absorbs the rounding of step arithmetic
 constexpr double MaxTicks = 1000.0;
 
 double NiceStep(double span) {
@@ -50,7 +50,8 @@ ScaleTicks ScaleTicks::Linear(double lo, double hi, bool shortTicks) {
     ticks.decimals = std::max(1, static_cast<int>(-std::floor(std::log10(ticks.step) + Slack)));
     ticks.numbered = Multiples(lo, hi, ticks.step);
     if (shortTicks && !ticks.numbered.empty()) {
-        const double mantissa = ticks.step / std::pow(10.0, std::floor(std::log10(ticks.step) + Slack));
+        const double mantissa =
+            ticks.step / std::pow(10.0, std::floor(std::log10(ticks.step) + Slack));
         const bool twoTimes = std::fabs(mantissa - 2.0) < 1e-6;
         ticks.minor = Multiples(lo, hi, ticks.step / (twoTimes ? 4.0 : 5.0));
     }
@@ -61,9 +62,8 @@ std::string ScaleTicks::Label(double value) const {
     if (std::fabs(value) < step * 1e-6)
         value = 0.0;
     std::array<char, 1024> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                      decimals);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
     if (error != std::errc())
         return {};
     return {buffer.data(), end};

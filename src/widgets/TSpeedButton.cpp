@@ -32,15 +32,16 @@ void TSpeedButton::nextCheckState() {
 void TSpeedButton::ReleaseOthersInGroup() {
     if (parentWidget() == nullptr)
         return;
-    const auto siblings =
-        parentWidget()->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly);
+    const auto siblings = parentWidget()->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly);
     for (TSpeedButton* other : siblings) {
         if (other != this && other->groupIndex_ == groupIndex_)
             other->setChecked(false);
     }
 }
 
-QSize TSpeedButton::sizeHint() const { return {50, 21}; }
+QSize TSpeedButton::sizeHint() const {
+    return {50, 21};
+}
 
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -62,13 +62,13 @@ TEST_F(FormTest, BuildsTheSevenSceneItems) {
         TColor color;
     };
     const Expected expected[] = {
-        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clRed},     // CarriedMark
-        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clBlack},   // InertialMark
-        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clRed},     // PointMark
+        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clRed},      // CarriedMark
+        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clBlack},    // InertialMark
+        {ItemKind::Mark, 5, 0, 0, 0, 48, "", clRed},      // PointMark
         {ItemKind::Text, 9.7, 0.3, 0, 0, 0, "X'", clRed}, // AxisLabelX
-        {ItemKind::Line, 0, 0, 20, 0, 0, "", clRed},     // AxisLineX
+        {ItemKind::Line, 0, 0, 20, 0, 0, "", clRed},      // AxisLineX
         {ItemKind::Text, 0.3, 9.7, 0, 0, 0, "Y'", clRed}, // AxisLabelY
-        {ItemKind::Line, 0, 0, 0, 20, 0, "", clRed},     // AxisLineY
+        {ItemKind::Line, 0, 0, 0, 20, 0, "", clRed},      // AxisLineY
     };
     for (std::size_t i = 0; i < 7; ++i) {
         const ChartItem& item = chart.Item(i);
@@ -155,7 +155,8 @@ TEST_F(FormTest, ControlsSitWhereTheFormPlacesThem) {
     };
     for (const Row& row : rows) {
         const QRect actual = row.control->geometry();
-        EXPECT_EQ(row.control->parentWidget(), row.parent) << row.control->metaObject()->className();
+        EXPECT_EQ(row.control->parentWidget(), row.parent)
+            << row.control->metaObject()->className();
         EXPECT_EQ(actual.topLeft(), row.rect.topLeft()) << row.control->metaObject()->className();
         EXPECT_EQ(actual.height(), row.rect.height()) << row.control->metaObject()->className();
         if (row.captionMayGrow) {
@@ -192,13 +193,14 @@ TEST_F(FormTest, ControlsSitWhereTheFormPlacesThem) {
 TEST_F(FormTest, TabOrderRunsFromTheObserverDownThePanel) {
     form->CheckBox1->click(); // shows the fields
     QWidget* expected[] = {form->CheckBox1, form->NumEdit1, form->NumEdit2, form->NumEdit3,
-                           form->NumEdit4, form->NumEdit5, form->CheckBox2};
+                           form->NumEdit4,  form->NumEdit5, form->CheckBox2};
     QWidget* w = form->RadioGroup1->Button(0);
     w = w->nextInFocusChain();
     while (w != nullptr && w->focusPolicy() == Qt::NoFocus)
         w = w->nextInFocusChain();
     for (QWidget* next : expected) {
-        while (w != nullptr && (!(w->focusPolicy() & Qt::TabFocus) || w == form->RadioGroup1->Button(1)))
+        while (w != nullptr &&
+               (!(w->focusPolicy() & Qt::TabFocus) || w == form->RadioGroup1->Button(1)))
             w = w->nextInFocusChain();
         EXPECT_EQ(w, next) << next->metaObject()->className();
         w = w->nextInFocusChain();

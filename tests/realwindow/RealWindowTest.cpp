@@ -45,4 +45,27 @@ TEST_F(RealWindow, OpensAtItsDesignedSizeWithThePlottingArea) {
     EXPECT_NE(shot.pixel(100, 100), Black);
 }
 
+// The chart's part of a window picture.
+QImage ChartRegion(const QImage& shot) {
+    return shot.copy(0, 40, 460, 473);
+}
+
+TEST_F(RealWindow, StartMovesStopHoldsAndClearRestores) {
+    const QImage rest = ChartRegion(x.Grab(window));
+    x.Click(window, 33, 18); // Start
+    Pause(800ms);
+    const QImage moving = ChartRegion(x.Grab(window));
+    EXPECT_NE(moving, rest) << "the frame turns while running";
+
+    x.Click(window, 33, 18); // Stop
+    Pause(300ms);
+    const QImage stopped = ChartRegion(x.Grab(window));
+    Pause(400ms);
+    EXPECT_EQ(ChartRegion(x.Grab(window)), stopped) << "nothing moves once stopped";
+
+    x.Click(window, 97, 18); // Wyczyść
+    Pause(300ms);
+    EXPECT_EQ(ChartRegion(x.Grab(window)), rest) << "clearing brings back the picture at rest";
+}
+
 } // namespace

@@ -7,9 +7,9 @@
 #include <X11/extensions/XTest.h>
 
 #include <csignal>
-#include <thread>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -75,8 +75,8 @@ QSize XSession::ClientSize(Window window) {
 QImage XSession::Grab(Window window) {
     XSync(display_, False);
     const QSize size = ClientSize(window);
-    XImage* shot = XGetImage(display_, window, 0, 0, size.width(), size.height(), AllPlanes,
-                             ZPixmap);
+    XImage* shot =
+        XGetImage(display_, window, 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
     QImage image(size, QImage::Format_RGB32);
     if (shot == nullptr)
         return {};
@@ -141,4 +141,6 @@ int ChildProcess::Wait(std::chrono::milliseconds timeout) {
     return -1;
 }
 
-void Pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+void Pause(std::chrono::milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}

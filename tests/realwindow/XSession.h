@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QString>
 
-
 #include <chrono>
 #include <string>
 #include <sys/types.h>

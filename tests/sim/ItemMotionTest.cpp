@@ -1,6 +1,6 @@
+#include "ItemMotion.h"
 #include "ChartFixture.h"
 #include "Exceptions.h"
-#include "ItemMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 struct MotionCase {
     const char* what;
     std::uint8_t kind;
-    double x1, y1, x2, y2;           // as created
-    double ex1, ey1, ex2, ey2;       // expected after the move
+    double x1, y1, x2, y2;     // as created
+    double ex1, ey1, ex2, ey2; // expected after the move
 };
 
 ChartItemHandle Create(TPlotChart& chart, const MotionCase& c) {
@@ -62,7 +62,8 @@ TEST(ItemMotion, RotateTurnsAboutTheOriginFromTheOldCoordinates) {
     }
     EXPECT_TRUE(ItemKind::HasSecondPoint(4) && ItemKind::HasSecondPoint(5) &&
                 ItemKind::HasSecondPoint(14));
-    EXPECT_FALSE(ItemKind::HasSecondPoint(ItemKind::Mark) || ItemKind::HasSecondPoint(ItemKind::Text));
+    EXPECT_FALSE(ItemKind::HasSecondPoint(ItemKind::Mark) ||
+                 ItemKind::HasSecondPoint(ItemKind::Text));
 }
 
 TEST(ItemMotion, ResultsBeyondTheDoublesRaiseOverflowAndLeaveTheItem) {

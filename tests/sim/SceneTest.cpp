@@ -1,5 +1,5 @@
-#include "ChartFixture.h"
 #include "Scene.h"
+#include "ChartFixture.h"
 
 #include <gtest/gtest.h>
 

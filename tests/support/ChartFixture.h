@@ -19,7 +19,9 @@ inline std::unique_ptr<TPlotChart> DesignedChart() {
     return chart;
 }
 
-inline QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+inline QRgb PixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xFF000000u;
+}
 
 // Clearly more red than anything else: red lines, marks and smoothed red text.
 inline bool Reddish(QRgb pixel) {

@@ -7,7 +7,9 @@
 
 namespace {
 
-ChartMapping Designed(ChartRanges ranges = {}) { return ChartMapping(460, 474, ChartRims{}, ranges); }
+ChartMapping Designed(ChartRanges ranges = {}) {
+    return ChartMapping(460, 474, ChartRims{}, ranges);
+}
 
 TEST(ChartMapping, RangeEndsFallOnTheBorderLines) {
     const ChartMapping m = Designed();

@@ -22,17 +22,17 @@ TEST(NumericText, ReadsBothFormats) {
     const ReadCase cases[] = {
         {"", 0.0, 0.0},
         {"2.50", 2.5, 2.5},
-        {"3,5", 3.5, 3.5},           // the first "," reads as "."
+        {"3,5", 3.5, 3.5}, // the first "," reads as "."
         {"3,5,1", std::nullopt, std::nullopt},
-        {"  -1.25", -1.25, -1.25},   // leading blanks go
+        {"  -1.25", -1.25, -1.25}, // leading blanks go
         {"1.25 ", std::nullopt, std::nullopt},
         {"+7", 7.0, 7.0},
-        {"5.", 5.0, 5.0},            // a trailing point reads as .0
+        {"5.", 5.0, 5.0}, // a trailing point reads as .0
         {".5", 0.5, 0.5},
         {"-", std::nullopt, std::nullopt},
         {"1e3", std::nullopt, 1000.0},
         {"2.5E-1", std::nullopt, 0.25},
-        {"4e", std::nullopt, 4.0},   // an unfinished exponent is ignored
+        {"4e", std::nullopt, 4.0}, // an unfinished exponent is ignored
         {"4e+", std::nullopt, 4.0},
         {"4e-", std::nullopt, 4.0},
         {"e4", std::nullopt, std::nullopt},
@@ -77,27 +77,27 @@ TEST(NumericText, CheckKeepsFixedDecimalsAndRefusesWhatDoesNotRead) {
     const NumericFormat fixed3{itFixPoint, 3, dsBoth, -1.7e308, 1.7e308};
     const NumericFormat narrow{itDynamic, 2, dsBoth, -10, 10};
     const CheckCase cases[] = {
-        {"2.700", "2.00", Fixed2, "2.70", true},       // a digit pushes the last decimal out
+        {"2.700", "2.00", Fixed2, "2.70", true}, // a digit pushes the last decimal out
         {"2.00000", "2.00", Fixed2, "2.00", true},
-        {"0.66667", "0.400", fixed3, "0.666", true},   // cut, not rounded
+        {"0.66667", "0.400", fixed3, "0.666", true}, // cut, not rounded
         {"0.4", "0.400", fixed3, "0.400", true},
-        {"200", "2.00", Fixed2, "2.00", false},        // the point deleted
-        {"2..00", "2.00", Fixed2, "2.00", false},      // a second point
-        {"2,.00", "2.00", Fixed2, "2.00", false},      // a comma in a fixed field
-        {"7", "2.00", Fixed2, "2.00", false},          // the whole text replaced
+        {"200", "2.00", Fixed2, "2.00", false},   // the point deleted
+        {"2..00", "2.00", Fixed2, "2.00", false}, // a second point
+        {"2,.00", "2.00", Fixed2, "2.00", false}, // a comma in a fixed field
+        {"7", "2.00", Fixed2, "2.00", false},     // the whole text replaced
         {"-0.00001", "2.00", Fixed2, "-0.00", true},
         {"  5.5", "2.00", Fixed2, "5.50", true},
         {".5", "2.00", Fixed2, "0.50", true},
-        {"3,5", "0.00", Free, "3,5", true},            // the free field keeps what was typed
+        {"3,5", "0.00", Free, "3,5", true}, // the free field keeps what was typed
         {"1e3", "0.00", Free, "1e3", true},
         {"", "0.00", Free, "", true},
-        {"11", "0.00", narrow, "0.00", false},         // out of range
+        {"11", "0.00", narrow, "0.00", false}, // out of range
         {"1e400", "0.00", Free, "0.00", false},
         {"x", "0.00", Free, "0.00", false},
     };
     for (const CheckCase& c : cases) {
-        const auto result = NumericText::Check(QString::fromUtf8(c.candidate),
-                                               QString::fromUtf8(c.last), c.format);
+        const auto result =
+            NumericText::Check(QString::fromUtf8(c.candidate), QString::fromUtf8(c.last), c.format);
         EXPECT_EQ(result.text, QString::fromUtf8(c.shown)) << c.candidate;
         EXPECT_EQ(result.accepted, c.accepted) << c.candidate;
     }

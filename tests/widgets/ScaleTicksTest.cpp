@@ -14,9 +14,9 @@ struct StepCase {
 
 TEST(ScaleTicks, StepIsTheLargestNiceStepWithinAThirdOfTheSpan) {
     const StepCase cases[] = {
-        {0, 10, 2, 6, 21},      // quarter steps for a 2 x 10^n step
-        {-10, 10, 5, 5, 21},    // fifth steps otherwise
-        {-10, 0, 2, 6, 21},     {0, 3, 1, 4, 16},   {0, 0.3, 0.1, 4, 16},
+        {0, 10, 2, 6, 21},   // quarter steps for a 2 x 10^n step
+        {-10, 10, 5, 5, 21}, // fifth steps otherwise
+        {-10, 0, 2, 6, 21},       {0, 3, 1, 4, 16},       {0, 0.3, 0.1, 4, 16},
         {0, 1e-10, 2e-11, 6, 21}, {1000, 1006, 2, 4, 13}, {0.5, 9.7, 2, 4, 19},
     };
     for (const StepCase& c : cases) {
@@ -39,8 +39,8 @@ TEST(ScaleTicks, LabelsHaveOneDecimalAPointAndNoNegativeZero) {
 
 TEST(ScaleTicks, UnusableSpansGiveNoTicks) {
     const double inf = std::numeric_limits<double>::infinity();
-    for (auto [lo, hi] : {std::pair{5.0, 5.0}, {10.0, 0.0}, {-1.7e308, 1.7e308}, {0.0, inf},
-                          {std::nan(""), 1.0}}) {
+    for (auto [lo, hi] :
+         {std::pair{5.0, 5.0}, {10.0, 0.0}, {-1.7e308, 1.7e308}, {0.0, inf}, {std::nan(""), 1.0}}) {
         const ScaleTicks t = ScaleTicks::Linear(lo, hi, true);
         EXPECT_TRUE(t.numbered.empty()) << lo << ".." << hi;
         EXPECT_LE(t.minor.size(), 1000u);

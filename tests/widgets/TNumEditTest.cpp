@@ -20,7 +20,9 @@ std::unique_ptr<TNumEdit> Field(TInputFormat format, int decimals, const QString
     return field;
 }
 
-void CaretAt(TNumEdit& field, int position) { field.setCursorPosition(position); }
+void CaretAt(TNumEdit& field, int position) {
+    field.setCursorPosition(position);
+}
 
 TEST(TNumEdit, FixedPointFieldKeepsItsPointAndDecimals) {
     auto field = Field(itFixPoint, 2, QStringLiteral("2.00"));

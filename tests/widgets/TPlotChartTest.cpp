@@ -1,5 +1,5 @@
-#include "ChartFixture.h"
 #include "TPlotChart.h"
+#include "ChartFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,9 @@ TEST_P(ChartFrame, MatchesTheDesignedPicture) {
         // Its number lies beyond the tick.
         const int near = edge + step * 9;
         const int far = edge + step * 22;
-        EXPECT_GT(CountInked(p, column - 12, std::min(near, far), column + 12, std::max(near, far),
-                             wind),
-                  5)
+        EXPECT_GT(
+            CountInked(p, column - 12, std::min(near, far), column + 12, std::max(near, far), wind),
+            5)
             << column;
     }
     for (int column : c.shortColumns) {
@@ -110,15 +110,38 @@ TEST_P(ChartFrame, MatchesTheDesignedPicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ChartFrame,
-    ::testing::Values(FrameCase{"Corner", 0, 10, 0, 10, xapBottom, {35, 117, 199, 281, 363, 445},
-                                {56, 76, 96, 424}, {442, 360, 278, 196, 114, 32}, -1},
-                      FrameCase{"TopScale", 0, 10, -10, 0, xapTop, {35, 117, 199, 281, 363, 445},
-                                {56, 76, 96, 424}, {442, 360, 278, 196, 114, 32}, -1},
-                      FrameCase{"Centred", -10, 10, -10, 10, xapBottom, {35, 138, 240, 342, 445},
-                                {56, 76, 96, 424}, {442, 340, 237, 134, 32}, 237}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, ChartFrame,
+                         ::testing::Values(FrameCase{"Corner",
+                                                     0,
+                                                     10,
+                                                     0,
+                                                     10,
+                                                     xapBottom,
+                                                     {35, 117, 199, 281, 363, 445},
+                                                     {56, 76, 96, 424},
+                                                     {442, 360, 278, 196, 114, 32},
+                                                     -1},
+                                           FrameCase{"TopScale",
+                                                     0,
+                                                     10,
+                                                     -10,
+                                                     0,
+                                                     xapTop,
+                                                     {35, 117, 199, 281, 363, 445},
+                                                     {56, 76, 96, 424},
+                                                     {442, 360, 278, 196, 114, 32},
+                                                     -1},
+                                           FrameCase{"Centred",
+                                                     -10,
+                                                     10,
+                                                     -10,
+                                                     10,
+                                                     xapBottom,
+                                                     {35, 138, 240, 342, 445},
+                                                     {56, 76, 96, 424},
+                                                     {442, 340, 237, 134, 32},
+                                                     237}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TPlotChart, EmptyNamesAreNotDrawn) {
     auto chart = DesignedChart();
@@ -184,9 +207,9 @@ TEST(TPlotChart, LineWithBothEndsOnOnePixelIsThatPixel) {
 TEST(TPlotChart, MarksAreSevenPixelCirclesAndCode48ShowsNothing) {
     auto chart = DesignedChart();
     chart->SetDataColor(clRed);
-    chart->AddMarkItem(2, 5, 17);  // centre (117, 237)
-    chart->AddMarkItem(6, 5, 24);  // centre (281, 237)
-    chart->AddMarkItem(8, 5, 48);  // centre (363, 237)
+    chart->AddMarkItem(2, 5, 17); // centre (117, 237)
+    chart->AddMarkItem(6, 5, 24); // centre (281, 237)
+    chart->AddMarkItem(8, 5, 48); // centre (363, 237)
     chart->Redraw();
     const QImage& p = chart->Picture();
     EXPECT_EQ(PixelAt(p, 117, 237), White);
@@ -324,10 +347,10 @@ TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
         int redOnRow237; // red pixels expected on the middle row
     };
     const std::vector<Line> lines{
-        {-big, 5, big, 5, 409},   {big, 5, -big, 5, 409},    {-inf, 5, inf, 5, 0},
-        {nan, 5, 5, 5, 0},        {5, nan, 5, 5, 0},         {big, big, -big, -big, 0},
-        {tiny, 5, 5, 5, 205},       {big, -big, big, big, 0},  {-big, -big, -big, big, 0},
-        {5, 5, 5, big, 1},        {-1e300, 5, 1e-300, 5, 0},
+        {-big, 5, big, 5, 409}, {big, 5, -big, 5, 409},    {-inf, 5, inf, 5, 0},
+        {nan, 5, 5, 5, 0},      {5, nan, 5, 5, 0},         {big, big, -big, -big, 0},
+        {tiny, 5, 5, 5, 205},   {big, -big, big, big, 0},  {-big, -big, -big, big, 0},
+        {5, 5, 5, big, 1},      {-1e300, 5, 1e-300, 5, 0},
     };
     for (const Line& line : lines) {
         auto chart = DesignedChart();

@@ -1,0 +1,132 @@
+#include "ErrorBoxWatcher.h"
+#include "FormFixture.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunControl : public FormTest {
+protected:
+    void Click(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Tick(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            emit form->Timer1->OnTimer(); // as the timer delivers it, through the error handling
+    }
+    void ExpectState(bool down, const char* caption, bool timer) {
+        EXPECT_EQ(form->SpeedButton3->Down(), down);
+        EXPECT_EQ(form->SpeedButton3->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(form->Timer1->Enabled(), timer);
+        EXPECT_EQ(form->CheckBox1->isEnabled(), !down);
+        EXPECT_EQ(form->CheckBox2->isEnabled(), !down);
+        EXPECT_FALSE(form->SpeedButton4->Down());
+    }
+};
+
+TEST_F(RunControl, StartStopAndClearFollowTheStateTable) {
+    Click(form->SpeedButton3);
+    ExpectState(true, "Stop", true);
+    Tick(3);
+    const double time = form->Snapshot().Time;
+    EXPECT_NEAR(time, 0.3, 1e-12);
+
+    Click(form->SpeedButton3);
+    ExpectState(false, "Start", false);
+    EXPECT_EQ(form->Snapshot().Time, time) << "stopping keeps the scene";
+    Click(form->SpeedButton3);
+    Tick();
+    EXPECT_NEAR(form->Snapshot().Time, 0.4, 1e-12) << "starting again continues";
+
+    Click(form->SpeedButton4); // Wyczyść while running
+    ExpectState(false, "Start", false);
+    EXPECT_EQ(form->Snapshot().Time, 0.0);
+    EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
+    const Scene& scene = form->SceneItems();
+    EXPECT_EQ(scene.PointMark->X1, 5.0);
+    EXPECT_EQ(scene.CarriedMark->Y1, 0.0);
+    EXPECT_EQ(scene.AxisLineX->X2, 20.0);
+    EXPECT_EQ(scene.AxisLineX->Y2, 0.0);
+}
+
+TEST_F(RunControl, APressReleasedOutsideChangesNothing) {
+    QTest::mousePress(form->SpeedButton3, Qt::LeftButton);
+    QTest::mouseRelease(form->SpeedButton3, Qt::LeftButton, {}, QPoint(200, 200));
+    ExpectState(false, "Start", false);
+    form->SpeedButton3->SetDown(true); // from code: no handler
+    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
+    EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(RunControl, ParametersTypedWhileStoppedWaitForTheReset) {
+    form->CheckBox1->click();
+    form->NumEdit3->SetText(QStringLiteral("1.00"));
+    Click(form->SpeedButton3);
+    Tick();
+    EXPECT_EQ(form->Snapshot().Vx, 0.0);
+    EXPECT_NEAR(form->SceneItems().PointMark->X1, 5.0, 1e-12);
+    Click(form->SpeedButton4);
+    EXPECT_EQ(form->Snapshot().Vx, 1.0);
+    Click(form->SpeedButton3);
+    Tick();
+    EXPECT_NEAR(form->SceneItems().PointMark->X1, 5.1, 1e-12);
+}
+
+TEST_F(RunControl, AResetFromAnotherHandlerHaltsARunUntilTwoPresses) {
+    Click(form->SpeedButton3);
+    form->SpeedButton4Click(nullptr); // as the view options and derived parameters do
+    ExpectState(true, "Stop", false);
+    Click(form->SpeedButton3);
+    ExpectState(false, "Start", false);
+    Click(form->SpeedButton3);
+    ExpectState(true, "Stop", true);
+}
+
+TEST_F(RunControl, TimerTicksArriveWhileEnabledAndStopAtOnce) {
+    QSignalSpy ticks(form->Timer1, &TTimer::OnTimer);
+    Click(form->SpeedButton3);
+    ASSERT_TRUE(ticks.wait(2000));
+    EXPECT_GT(form->Snapshot().Time, 0.0);
+    Click(form->SpeedButton3);
+    const int seen = static_cast<int>(ticks.count());
+    QTest::qWait(300);
+    EXPECT_EQ(ticks.count(), seen);
+}
+
+TEST_F(RunControl, AFailingStepShowsOneBoxAndHaltsTheRun) {
+    form->NumEdit3->SetText(QStringLiteral("1") + QString(308, u'0') + QStringLiteral(".00"));
+    Click(form->SpeedButton4);
+    ASSERT_EQ(form->Snapshot().Vx, 1e308);
+    Click(form->SpeedButton3);
+    bool timerRanWhileOpen = true;
+    ErrorBoxWatcher watcher([&] { timerRanWhileOpen = form->Timer1->Enabled(); });
+    double timeBefore = 0;
+    double pointBefore = 0;
+    for (int i = 0; i < 40 && form->Timer1->Enabled(); ++i) {
+        timeBefore = form->Snapshot().Time;
+        pointBefore = form->SceneItems().PointMark->X1;
+        Tick();
+    }
+    QTest::qWait(350); // time for later ticks, were the timer still running
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    const auto& box = watcher.Boxes().front();
+    EXPECT_EQ(box.title, QStringLiteral("Vantelo"));
+    EXPECT_EQ(box.text, QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, 1);
+    EXPECT_FALSE(timerRanWhileOpen) << "the run stops before the box shows";
+    // The step ended where it raised: time advanced, the point did not move.
+    EXPECT_NEAR(form->Snapshot().Time, timeBefore + 0.1, 1e-9);
+    EXPECT_EQ(form->SceneItems().PointMark->X1, pointBefore);
+    ExpectState(true, "Stop", false);
+    Click(form->SpeedButton3);
+    ExpectState(false, "Start", false);
+}
+
+} // namespace
