@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -66,6 +68,93 @@ TEST_F(RealWindow, StartMovesStopHoldsAndClearRestores) {
     x.Click(window, 97, 18); // Wyczyść
     Pause(300ms);
     EXPECT_EQ(ChartRegion(x.Grab(window)), rest) << "clearing brings back the picture at rest";
+}
+
+constexpr QRgb Red = 0xFFFF0000u;
+
+// The centre of the filled red disc in a chart picture: the mean of the
+// pixels whose 3 x 3 neighbourhood is all pure red. Lines, trace dots and
+// text never fill such a block.
+std::optional<QPointF> FindDisc(const QImage& chart) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 1; y + 1 < chart.height(); ++y)
+        for (int x = 1; x + 1 < chart.width(); ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy)
+                for (int dx = -1; dx <= 1 && all; ++dx)
+                    all = chart.pixel(x + dx, y + dy) == Red;
+            if (all) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    if (n == 0)
+        return std::nullopt;
+    return QPointF(sx / n, sy / n);
+}
+
+bool RedNear(const QImage& chart, QPointF p, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint q = (p + QPointF(dx, dy)).toPoint();
+            if (chart.rect().contains(q) && chart.pixel(q) == Red)
+                return true;
+        }
+    return false;
+}
+
+// Where the start values put the moving point at time t, in the observer's
+// coordinates: (5, 2t) in Oxy, and that turned by -0.4 t in O'x'y'.
+QPointF Physics(double t, bool rotating) {
+    const double a = rotating ? -0.4 * t : 0.0;
+    return {std::cos(a) * 5 - std::sin(a) * 2 * t, std::sin(a) * 5 + std::cos(a) * 2 * t};
+}
+
+TEST_F(RealWindow, MovingPointRunsWhereThePhysicsPutsItInBothObservers) {
+    struct View {
+        bool rotating;
+        std::chrono::milliseconds run;
+        double loY; // the y range is loY .. loY + 10
+    };
+    for (const View view : {View{false, 1500ms, 0.0}, View{true, 3000ms, -10.0}}) {
+        if (view.rotating)
+            x.Click(window, 660, 98); // "w układzie O'x'y'"
+        else
+            x.Click(window, 659, 224); // "ruchomy punkt"
+        Pause(200ms);
+        x.Click(window, 33, 18); // Start
+        Pause(view.run);
+        x.Click(window, 33, 18); // Stop
+        Pause(300ms);
+        const QImage chart = ChartRegion(x.Grab(window));
+        const auto disc = FindDisc(chart);
+        ASSERT_TRUE(disc.has_value()) << "no red disc, rotating " << view.rotating;
+        const double dataX = (disc->x() - 35) / 41.0;
+        const double dataY = view.loY + (442 - disc->y()) / 41.0;
+        // The time the run reached, from the distance to the origin: |r|^2 = 25 + 4 t^2.
+        const double t = std::sqrt(std::max(0.0, dataX * dataX + dataY * dataY - 25)) / 2;
+        EXPECT_GT(t, 0.5) << "the point moved";
+        const QPointF expected = Physics(t, view.rotating);
+        EXPECT_NEAR(dataX, expected.x(), 1.5 / 41) << "rotating " << view.rotating;
+        EXPECT_NEAR(dataY, expected.y(), 1.5 / 41) << "rotating " << view.rotating;
+        // The dotted trace runs behind it along the same path.
+        int traced = 0;
+        int samples = 0;
+        for (double s = 0.1; s < t - 0.15; s += 0.05) {
+            const QPointF p = Physics(s, view.rotating);
+            const QPointF pixel(35 + p.x() * 41, 442 - (p.y() - view.loY) * 41);
+            if (pixel.y() < 35 || pixel.y() > 439)
+                continue; // under the border, which is drawn over the trace
+            traced += RedNear(chart, pixel, 2);
+            ++samples;
+        }
+        EXPECT_GT(samples, 10);
+        EXPECT_GE(traced, samples - 1) << "rotating " << view.rotating;
+        x.Click(window, 97, 18); // Wyczyść
+        Pause(200ms);
+    }
 }
 
 } // namespace
