@@ -1,0 +1,118 @@
+#include "ErrorBoxWatcher.h"
+#include "FormFixture.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DerivedParameters : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton, {}, QPoint(6, 8)); // shows the buttons
+    }
+    void Derive(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+TEST_F(DerivedParameters, StartValuesDeriveEachOther) {
+    form->NumEdit4->SetText(QStringLiteral("7.00"));
+    Derive(form->SpeedButton1); // Vy = 0.4 * 5
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(form->Snapshot().Vy, 2.0);
+    form->NumEdit5->SetText(QStringLiteral("0.100"));
+    Derive(form->SpeedButton2); // omega = 2 / 5
+    EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.400"));
+    EXPECT_EQ(form->Snapshot().Omega, 0.4);
+    EXPECT_EQ(form->Snapshot().Time, 0.0);
+}
+
+TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
+    form->NumEdit1->SetText(QStringLiteral("3.00"));
+    Derive(form->SpeedButton2); // 2 / 3
+    EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.666"));
+    EXPECT_EQ(form->Snapshot().Omega, 0.666);
+    EXPECT_EQ(form->Snapshot().X0, 3.0) << "the reset read every field";
+
+    form->NumEdit1->SetText(QStringLiteral("-0.01"));
+    form->NumEdit5->SetText(QStringLiteral("0.001"));
+    Derive(form->SpeedButton1); // -0.00001
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("-0.00"));
+    EXPECT_EQ(form->NumEdit4->NumericValue(), 0.0);
+
+    form->NumEdit1->SetText(QStringLiteral("12345678.00"));
+    form->NumEdit5->SetText(QStringLiteral("1.000"));
+    Derive(form->SpeedButton1); // 1.234568E7: the mantissa, cut
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1.23"));
+
+    form->NumEdit1->SetText(QStringLiteral("20000000.00"));
+    Derive(form->SpeedButton1); // 2E7 has no point: refused, the last value stays
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1.23"));
+    EXPECT_EQ(form->Snapshot().Vy, 1.23);
+}
+
+TEST_F(DerivedParameters, ACommaLocaleStillWritesAPoint) {
+    form->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    EXPECT_EQ(form->DecimalSeparator(), QStringLiteral(","));
+    form->NumEdit4->SetText(QStringLiteral("7.00"));
+    Derive(form->SpeedButton1);
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("2.00"));
+    form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(form->DecimalSeparator(), QStringLiteral("."));
+}
+
+TEST_F(DerivedParameters, DivisionByZeroShowsTheBoxAndChangesNothingWhileTheRunGoesOn) {
+    struct ErrorCase {
+        const char* vy;
+        const char* message;
+    };
+    for (const ErrorCase c : {ErrorCase{"2.00", "Floating point division by zero."},
+                              ErrorCase{"0.00", "Invalid floating point operation."}}) {
+        form->NumEdit4->SetText(QString::fromLatin1(c.vy));
+        form->NumEdit1->SetText(QStringLiteral("5.00"));
+        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // running
+        form->NumEdit1->SetText(QStringLiteral("0.00"));
+        const auto before = form->Snapshot();
+        const std::size_t items = form->PlotChart1->ItemCount();
+        QSignalSpy ticks(form->Timer1, &TTimer::OnTimer);
+        int ticksWhileOpen = 0;
+        ErrorBoxWatcher watcher([&] {
+            const int seen = static_cast<int>(ticks.count());
+            QTest::qWait(350);
+            ticksWhileOpen = static_cast<int>(ticks.count()) - seen;
+        });
+        Derive(form->SpeedButton2);
+        ASSERT_EQ(watcher.Boxes().size(), 1u) << c.message;
+        const auto& box = watcher.Boxes().front();
+        EXPECT_EQ(box.title, QStringLiteral("Vantelo"));
+        EXPECT_EQ(box.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, 1);
+        EXPECT_GE(ticksWhileOpen, 1) << "the run goes on behind the box";
+        EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.400"));
+        const auto after = form->Snapshot();
+        EXPECT_EQ(after.X0, before.X0);
+        EXPECT_EQ(after.Omega, before.Omega);
+        EXPECT_GT(after.Time, before.Time) << "not reset";
+        EXPECT_GE(form->PlotChart1->ItemCount(), items);
+        EXPECT_TRUE(form->Timer1->Enabled());
+        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    }
+}
+
+TEST_F(DerivedParameters, ButtonsSayWhatTheySet) {
+    EXPECT_EQ(form->SpeedButton1->toolTip(), QStringLiteral("Vy = ω·Xo"));
+    EXPECT_EQ(form->SpeedButton1->accessibleName(), QStringLiteral("Vy = ω·Xo"));
+    EXPECT_EQ(form->SpeedButton2->toolTip(), QStringLiteral("ω = Vy / Xo"));
+    EXPECT_EQ(form->SpeedButton2->accessibleName(), QStringLiteral("ω = Vy / Xo"));
+}
+
+} // namespace
