@@ -9,6 +9,9 @@ packages=(
   xvfb xauth libx11-dev libxtst-dev
   fonts-dejavu-core
 )
+# Callers add what only they need, such as the benchmark library.
+read -r -a extra <<<"${VANTELO_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,8 @@
 
 ChartItemHandle ChartDisplayList::Append(const ChartItem& item) {
     items_.push_back(item);
+    if (item.Kind == ItemKind::Text)
+        texts_.push_back(items_.size() - 1);
     return ChartItemHandle(this, items_.size() - 1);
 }
 
@@ -17,30 +19,19 @@ void ChartDisplayList::DropLast() {
     if (items_.empty())
         return;
     items_.pop_back();
+    if (!texts_.empty() && texts_.back() == items_.size())
+        texts_.pop_back();
     droppedTo_ = std::min(droppedTo_, items_.size());
-    if (editedLow_ != NoChange && editedHigh_ >= items_.size()) {
-        editedHigh_ = items_.size() - 1;
-        if (items_.empty() || editedLow_ > editedHigh_)
-            editedLow_ = NoChange;
-    }
-}
-
-std::size_t ChartDisplayList::FirstChanged() const {
-    return std::min({editedLow_, droppedTo_, items_.size()});
+    if (lastEdited_ && *lastEdited_ >= items_.size())
+        lastEdited_ = items_.empty() ? std::nullopt : std::optional(items_.size() - 1);
 }
 
 void ChartDisplayList::MarkPainted() {
-    editedLow_ = NoChange;
-    editedHigh_ = 0;
-    droppedTo_ = NoChange;
+    lastEdited_.reset();
+    droppedTo_ = items_.size();
 }
 
 ChartItem& ChartDisplayList::Edit(std::size_t index) {
-    if (editedLow_ == NoChange) {
-        editedLow_ = editedHigh_ = index;
-    } else {
-        editedLow_ = std::min(editedLow_, index);
-        editedHigh_ = std::max(editedHigh_, index);
-    }
+    lastEdited_ = std::max(lastEdited_.value_or(0), index);
     return items_[index];
 }

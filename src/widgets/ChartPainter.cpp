@@ -3,6 +3,7 @@
 #include "MarkShape.h"
 #include "ScaleTicks.h"
 
+#include <QPainter>
 #include <QRgb>
 
 #include <algorithm>
@@ -23,11 +24,16 @@ int PointsToPixels(int points) {
 
 } // namespace
 
-ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font)
-    : image_(image), settings_(settings), font_(font), metrics_(font_, &image),
-      mapping_(image.width(), image.height(), settings.rims, settings.ranges), painter_(&image) {
-    painter_.setFont(font_);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
+                           TextSprites& sprites)
+    : image_(image), bits_(reinterpret_cast<QRgb*>(image.bits())),
+      stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), settings_(settings),
+      font_(font), metrics_(font_, &image),
+      mapping_(image.width(), image.height(), settings.rims, settings.ranges), sprites_(sprites) {}
+
+void ChartPainter::SetLayering(Layering layering, std::vector<std::uint8_t>* coverage) {
+    layering_ = coverage != nullptr ? layering : Layering::Plain;
+    coverage_ = coverage != nullptr ? coverage->data() : nullptr;
 }
 
 void ChartPainter::PaintFrame() {
@@ -43,25 +49,24 @@ void ChartPainter::PaintXScale() {
     const ScaleTicks ticks =
         ScaleTicks::Linear(settings_.ranges.loX, settings_.ranges.hiX, settings_.shortTicksX);
     const bool bottom = settings_.xAxisPos == xapBottom;
-    const auto tickRows = [&](int length) {
-        return bottom ? PixelRect{0, area.bottom + 1, 0, area.bottom + length}
-                      : PixelRect{0, area.top - length, 0, area.top - 1};
-    };
     const auto paintTicks = [&](const std::vector<double>& values, int length) {
-        const PixelRect rows = tickRows(length);
+        const int top = bottom ? area.bottom + 1 : area.top - length;
+        const int end = bottom ? area.bottom + length : area.top - 1;
         for (double value : values) {
             if (const auto column = mapping_.Column(value, 0))
-                FillRect({*column, rows.top, *column, rows.bottom}, settings_.scaleColor);
+                FillRect({*column, top, *column, end}, settings_.scaleColor);
         }
     };
     paintTicks(ticks.minor, XShortTickLength);
     paintTicks(ticks.numbered, XTickLength);
 
+    QPainter painter(&image_);
+    painter.setFont(font_);
     const int baseline = bottom ? area.bottom + XTickLength + TextGap + metrics_.ascent()
                                 : area.top - XTickLength - TextGap - metrics_.descent();
     for (double value : ticks.numbered) {
         if (const auto column = mapping_.Column(value, 0))
-            DrawFrameText(QString::fromStdString(ticks.Label(value)), *column, baseline,
+            DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), *column, baseline,
                           Qt::AlignHCenter);
     }
 }
@@ -73,13 +78,15 @@ void ChartPainter::PaintYScale() {
     const int near = left ? area.left - 1 : area.right + 1;
     const int far = left ? area.left - YTickLength : area.right + YTickLength;
     const int textEdge = left ? far - TextGap : far + TextGap;
+    QPainter painter(&image_);
+    painter.setFont(font_);
     for (double value : ticks.numbered) {
         const auto row = mapping_.Row(value, 0);
         if (!row)
             continue;
         FillRect({std::min(near, far), *row, std::max(near, far), *row}, settings_.scaleColor);
         const int baseline = *row + metrics_.capHeight() / 2;
-        DrawFrameText(QString::fromStdString(ticks.Label(value)), textEdge, baseline,
+        DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), textEdge, baseline,
                       left ? Qt::AlignRight : Qt::AlignLeft);
     }
 }
@@ -87,22 +94,24 @@ void ChartPainter::PaintYScale() {
 void ChartPainter::PaintAxisNames() {
     const PixelRect area = mapping_.Area();
     const int lineHeight = metrics_.height();
+    QPainter painter(&image_);
+    painter.setFont(font_);
     if (settings_.xAxisPos == xapBottom) {
         const int numbers = area.bottom + XTickLength + TextGap + metrics_.ascent();
-        DrawFrameText(settings_.idAbscissa, (area.left + area.right) / 2, numbers + lineHeight,
-                      Qt::AlignHCenter);
-        DrawFrameText(settings_.idOrdinate, area.left, area.top - NameGap - metrics_.descent(),
-                      Qt::AlignLeft);
+        DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
+                      numbers + lineHeight, Qt::AlignHCenter);
+        DrawFrameText(painter, settings_.idOrdinate, area.left,
+                      area.top - NameGap - metrics_.descent(), Qt::AlignLeft);
     } else {
         const int numbers = area.top - XTickLength - TextGap - metrics_.descent();
-        DrawFrameText(settings_.idAbscissa, (area.left + area.right) / 2, numbers - lineHeight,
-                      Qt::AlignHCenter);
-        DrawFrameText(settings_.idOrdinate, area.left, area.bottom + NameGap + metrics_.ascent(),
-                      Qt::AlignLeft);
+        DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
+                      numbers - lineHeight, Qt::AlignHCenter);
+        DrawFrameText(painter, settings_.idOrdinate, area.left,
+                      area.bottom + NameGap + metrics_.ascent(), Qt::AlignLeft);
     }
 }
 
-void ChartPainter::DrawFrameText(const QString& text, int x, int baseline,
+void ChartPainter::DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
                                  Qt::Alignment horizontal) {
     if (text.isEmpty())
         return;
@@ -112,9 +121,8 @@ void ChartPainter::DrawFrameText(const QString& text, int x, int baseline,
         left = x - width / 2;
     else if (horizontal == Qt::AlignRight)
         left = x - width + 1;
-    painter_.setPen(QColor::fromRgba(settings_.fontColor));
-    painter_.setClipping(false);
-    painter_.drawText(QPoint(left, baseline), text);
+    painter.setPen(QColor::fromRgba(settings_.fontColor));
+    painter.drawText(QPoint(left, baseline), text);
 }
 
 void ChartPainter::PaintItem(const ChartItem& item) {
@@ -171,8 +179,9 @@ void ChartPainter::PaintText(const ChartItem& item) {
 
     QFont font = font_;
     font.setPixelSize(PointsToPixels(item.TextSize));
-    const QFontMetrics metrics(font, &image_);
-    const int width = metrics.horizontalAdvance(item.Text);
+    const TextSprites::Sprite& sprite = sprites_.Get(item.Text, font, item.Color);
+    const int width = sprite.image.width();
+    const int height = sprite.image.height();
     const int anchorX = static_cast<int>(std::lround(x));
     const int anchorY = static_cast<int>(std::lround(y));
     int left = anchorX - width / 2;
@@ -180,18 +189,21 @@ void ChartPainter::PaintText(const ChartItem& item) {
         left = anchorX;
     else if (settings_.textAlignment == taRightJustify)
         left = anchorX - width;
-    const int top = anchorY - metrics.height() / 2;
-    const QRect box(left, top, width, metrics.height());
+    const int top = anchorY - height / 2;
 
-    painter_.setClipRect(
-        QRect(area.left, area.top, area.right - area.left + 1, area.bottom - area.top + 1));
-    if (settings_.textBkStyle == tbOpaque)
-        painter_.fillRect(box, QColor::fromRgba(settings_.chartColor));
-    painter_.setFont(font);
-    painter_.setPen(QColor::fromRgba(item.Color));
-    painter_.drawText(QPoint(left, top + metrics.ascent()), item.Text);
-    painter_.setFont(font_);
-    painter_.setClipping(false);
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(row));
+        for (int column = 0; column < width; ++column) {
+            const int px = left + column;
+            const int py = top + row;
+            if (!area.Contains(px, py))
+                continue;
+            if (settings_.textBkStyle == tbOpaque)
+                Plot(px, py, settings_.chartColor);
+            if (qAlpha(line[column]) != 0)
+                Blend(px, py, line[column]);
+        }
+    }
 }
 
 void ChartPainter::PaintBorder() {
@@ -227,25 +239,41 @@ void ChartPainter::PaintCrossHair() {
 
 void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int width,
                              PixelRect clip) {
-    const PixelRect bounds{0, 0, image_.width() - 1, image_.height() - 1};
-    clip = {std::max(clip.left, bounds.left), std::max(clip.top, bounds.top),
-            std::min(clip.right, bounds.right), std::min(clip.bottom, bounds.bottom)};
+    clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image_.width() - 1),
+            std::min(clip.bottom, image_.height() - 1)};
     const int before = (width - 1) / 2;
     for (const Pixel& p : pixels) {
-        if (width == 1) {
-            if (clip.Contains(p.x, p.y))
-                reinterpret_cast<QRgb*>(image_.scanLine(p.y))[p.x] = color;
-            continue;
-        }
         for (int dy = 0; dy < width; ++dy) {
             for (int dx = 0; dx < width; ++dx) {
                 const int x = p.x - before + dx;
                 const int y = p.y - before + dy;
                 if (clip.Contains(x, y))
-                    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+                    Plot(x, y, color);
             }
         }
     }
+}
+
+void ChartPainter::Plot(int x, int y, TColor color) {
+    const qsizetype at = y * stride_ + x;
+    if (layering_ == Layering::Under && coverage_[at] != 0)
+        return;
+    bits_[at] = color;
+    if (layering_ == Layering::Over)
+        coverage_[at] = 1;
+}
+
+void ChartPainter::Blend(int x, int y, QRgb source) {
+    const qsizetype at = y * stride_ + x;
+    if (layering_ == Layering::Under && coverage_[at] != 0)
+        return;
+    const QRgb below = bits_[at];
+    const int keep = 255 - qAlpha(source);
+    const auto mix = [keep](int s, int d) { return s + (d * keep + 127) / 255; };
+    bits_[at] = qRgb(mix(qRed(source), qRed(below)), mix(qGreen(source), qGreen(below)),
+                     mix(qBlue(source), qBlue(below)));
+    if (layering_ == Layering::Over)
+        coverage_[at] = 1;
 }
 
 void ChartPainter::FillRect(PixelRect rect, TColor color) {
@@ -254,7 +282,7 @@ void ChartPainter::FillRect(PixelRect rect, TColor color) {
     const int top = std::max(rect.top, 0);
     const int bottom = std::min(rect.bottom, image_.height() - 1);
     for (int y = top; y <= bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = bits_ + y * stride_;
         std::fill(line + left, line + std::max(left, right + 1), color);
     }
 }

@@ -4,13 +4,22 @@
 #include "ChartMapping.h"
 #include "ChartSettings.h"
 #include "PixelLine.h"
+#include "TextSprites.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 
+class QPainter;
+
+#include <cstdint>
 #include <span>
+#include <vector>
+
+// How item pixels meet a coverage map, one byte a pixel of the image: Plain
+// ignores it; Over marks every pixel it paints, so that later Under painting
+// stays beneath them, as an earlier item stays beneath a later one.
+enum class Layering { Plain, Over, Under };
 
 // Paints a chart picture into an image, layer by layer, in the order a whole
 // redraw uses: frame (margins, scales, names, plotting area), items first to
@@ -18,7 +27,10 @@
 // functions; this class only puts them on the image.
 class ChartPainter {
 public:
-    ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font);
+    ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
+                 TextSprites& sprites);
+
+    void SetLayering(Layering layering, std::vector<std::uint8_t>* coverage);
 
     void PaintFrame();
     void PaintItem(const ChartItem& item);
@@ -35,13 +47,20 @@ private:
     void PaintLine(const ChartItem& item);
     void PaintText(const ChartItem& item);
     void PutPixels(std::span<const Pixel> pixels, TColor color, int width, PixelRect clip);
+    void Plot(int x, int y, TColor color);
+    void Blend(int x, int y, QRgb premultiplied);
     void FillRect(PixelRect rect, TColor color);
-    void DrawFrameText(const QString& text, int x, int baseline, Qt::Alignment horizontal);
+    void DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
+                       Qt::Alignment horizontal);
 
     QImage& image_;
+    QRgb* bits_;
+    qsizetype stride_; // pixels a row
     const ChartSettings& settings_;
     QFont font_;
     QFontMetrics metrics_;
     ChartMapping mapping_;
-    QPainter painter_;
+    TextSprites& sprites_;
+    Layering layering_ = Layering::Plain;
+    std::uint8_t* coverage_ = nullptr;
 };

@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 TPlotChart::TPlotChart(QWidget* parent) : QWidget(parent) {
     settings_.windColor = palette().color(QPalette::Button).rgba();
@@ -78,26 +80,81 @@ int TPlotChart::FontSize() const {
 void TPlotChart::Redraw() {
     if (width() <= 0 || height() <= 0) {
         picture_ = QImage();
+        stable_.valid = false;
         return;
     }
-    if (picture_.size() != size())
+    UpdateStableLayer();
+    if (picture_.size() != size() || picture_.format() != QImage::Format_RGB32)
         picture_ = QImage(size(), QImage::Format_RGB32);
-    {
-        ChartPainter painter(picture_, settings_, font());
-        painter.PaintFrame();
-        for (std::size_t i = 0; i < items_.Count(); ++i)
-            painter.PaintItem(items_.At(i));
-        painter.PaintBorder();
-        painter.PaintCrossHair();
-    }
+    std::memcpy(picture_.bits(), stable_.base.constBits(),
+                static_cast<std::size_t>(picture_.sizeInBytes()));
+
+    ChartPainter painter(picture_, settings_, font(), sprites_);
+    painter.SetLayering(Layering::Under, &stable_.coverage);
+    const std::size_t moving = std::min(stable_.stableFrom, items_.Count());
+    for (std::size_t i = 0; i < moving; ++i)
+        painter.PaintItem(items_.At(i));
+    painter.SetLayering(Layering::Plain, nullptr);
+    painter.PaintBorder();
+    painter.PaintCrossHair();
     items_.MarkPainted();
     update();
 }
 
+void TPlotChart::UpdateStableLayer() {
+    // Edited items and texts (smoothed, so they cannot lie on the cached
+    // layer without what is under them) leave it; the layer then starts after them.
+    std::size_t stableFrom = std::max(stable_.stableFrom, items_.AfterLastText());
+    if (const auto edited = items_.LastEdited())
+        stableFrom = std::max(stableFrom, *edited + 1);
+    const bool frameChanged = !stable_.valid || stable_.base.size() != size() ||
+                              stable_.settings != settings_ || stable_.font != font();
+    const bool lostPaintedItems = items_.DroppedTo() < stable_.painted;
+    if (frameChanged || lostPaintedItems || stableFrom != stable_.stableFrom)
+        RebuildStableLayer(stableFrom);
+
+    const std::size_t count = items_.Count();
+    if (stable_.painted >= count)
+        return;
+    ChartPainter painter(stable_.base, settings_, font(), sprites_);
+    painter.SetLayering(Layering::Over, &stable_.coverage);
+    for (std::size_t i = stable_.painted; i < count; ++i)
+        painter.PaintItem(items_.At(i));
+    stable_.painted = count;
+}
+
+void TPlotChart::RebuildStableLayer(std::size_t stableFrom) {
+    stable_.base = QImage(size(), QImage::Format_RGB32);
+    stable_.coverage.assign(static_cast<std::size_t>(width()) * height(), 0);
+    stable_.settings = settings_;
+    stable_.font = font();
+    ChartPainter(stable_.base, settings_, font(), sprites_).PaintFrame();
+    stable_.stableFrom = stableFrom;
+    stable_.painted = stableFrom;
+    stable_.valid = true;
+}
+
+QImage TPlotChart::RenderFromScratch() {
+    QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    ChartPainter painter(image, settings_, font(), sprites_);
+    painter.PaintFrame();
+    for (std::size_t i = 0; i < items_.Count(); ++i)
+        painter.PaintItem(items_.At(i));
+    painter.PaintBorder();
+    painter.PaintCrossHair();
+    return image;
+}
+
 void TPlotChart::paintEvent(QPaintEvent* event) {
+    // Shows the last picture; anything beyond it (a chart grown since the
+    // last Redraw) in the margin colour.
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
-    if (!picture_.isNull())
-        painter.drawImage(dirty.topLeft(), picture_, dirty);
+    const QRect shown = dirty.intersected(picture_.rect());
+    if (shown != dirty)
+        painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), picture_, shown);
 }

@@ -3,6 +3,7 @@
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
 #include "ChartSettings.h"
+#include "TextSprites.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,6 +14,11 @@
 // Nothing repaints on its own: settings and items change freely, and the
 // picture changes when the program calls Redraw. The window system's repaints
 // show the last picture.
+//
+// Redraw keeps its cost flat however long the list grows: items that have not
+// changed since they were first painted stay in a cached picture of the frame,
+// and only the items before them (those edited since, and texts) are painted
+// again, underneath the cached ones where those cover them.
 class TPlotChart : public QWidget {
     Q_OBJECT
 
@@ -30,6 +36,8 @@ public:
 
     void Redraw();
     const QImage& Picture() const { return picture_; }
+    // The whole picture painted afresh from every item, as Redraw shows it.
+    QImage RenderFromScratch();
 
     // Ranges. Setting a bound closer than the minimum span to the opposite
     // one pushes the opposite one away to exactly that span.
@@ -88,11 +96,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The frame and the items that stay put: items [stableFrom, painted)
+    // lie on `base`, and `coverage` marks the pixels they painted.
+    struct StableLayer {
+        QImage base;
+        std::vector<std::uint8_t> coverage;
+        ChartSettings settings;
+        QFont font;
+        std::size_t stableFrom = 0;
+        std::size_t painted = 0;
+        bool valid = false;
+    };
+
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
+    void UpdateStableLayer();
+    void RebuildStableLayer(std::size_t stableFrom);
 
     ChartSettings settings_;
     ChartDisplayList items_;
     QImage picture_;
+    StableLayer stable_;
+    TextSprites sprites_;
     TColor dataColor_ = clBlack;
     TPenStyle penStyle_ = psSolid;
     std::uint8_t lineWidth_ = 1;

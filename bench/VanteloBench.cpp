@@ -1,0 +1,129 @@
+// Benchmarks of the motion step and of what it costs to keep its picture.
+//
+//   MotionStep/<observer>/<trace>   one timer tick: the step and the chart's Redraw
+//   FromScratch/<observer>/<trace>  the same picture painted from every item, the
+//                                   cost a paint-everything chart pays each tick
+//   PictureCopy                     one copy of the chart's 460 x 474 picture
+//   StartUp                         the main window created through its first Redraw
+//   TraceMemory                     bytes a trace item costs, all told
+
+#include "TApplication.h"
+#include "TForm1.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+// A main window with the moving point shown, the chosen observer, and a trace
+// of `segments` dotted segments along the path the motion would have drawn.
+std::unique_ptr<TForm1> FormWithTrace(TApplication& application, int observer, long segments) {
+    auto form = std::make_unique<TForm1>(application);
+    form->CheckBox1->click();
+    if (observer == 1)
+        form->RadioGroup1->Button(1)->click();
+    TPlotChart& chart = *form->PlotChart1;
+    chart.SetDataColor(clRed);
+    chart.SetPenStyle(psDot);
+    double x = 5, y = 0;
+    for (long i = 1; i <= segments; ++i) {
+        // The start values' path, wrapped so that it stays in view.
+        const double t = 0.1 * static_cast<double>(i % 600);
+        const double a = observer == 1 ? -0.4 * t : 0.0;
+        const double nx = std::cos(a) * 5 - std::sin(a) * 2 * t;
+        const double ny = std::sin(a) * 5 + std::cos(a) * 2 * t;
+        chart.AddLineItem(x, y, nx, ny);
+        x = nx;
+        y = ny;
+    }
+    chart.SetPenStyle(psSolid);
+    chart.SetDataColor(clBlack);
+    chart.Redraw(); // the one-off cost of taking the trace in
+    return form;
+}
+
+void MotionStep(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, static_cast<int>(state.range(0)), state.range(1));
+    for (auto _ : state)
+        form->Timer1Timer(nullptr);
+    state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
+}
+BENCHMARK(MotionStep)
+    ->ArgsProduct({{0, 1}, {0, 1000, 10000, 100000, 1000000}})
+    ->ArgNames({"observer", "trace"})
+    ->Unit(benchmark::kMicrosecond);
+
+void FromScratch(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, static_cast<int>(state.range(0)), state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form->PlotChart1->RenderFromScratch());
+}
+BENCHMARK(FromScratch)
+    ->ArgsProduct({{0, 1}, {0, 1000, 10000, 100000, 1000000}})
+    ->ArgNames({"observer", "trace"})
+    ->Unit(benchmark::kMicrosecond);
+
+void PictureCopy(benchmark::State& state) {
+    QImage picture(460, 474, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QImage target(460, 474, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(PictureCopy)->Unit(benchmark::kMicrosecond);
+
+void StartUp(benchmark::State& state) {
+    TApplication application;
+    for (auto _ : state) {
+        TForm1 form(application);
+        benchmark::DoNotOptimize(form.PlotChart1->Picture().constBits());
+    }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMicrosecond);
+
+void TraceMemory(benchmark::State& state) {
+    constexpr long Segments = 200000;
+    double perItem = 0;
+    for (auto _ : state) {
+        TApplication application;
+        auto form = FormWithTrace(application, 0, 0);
+        const auto before = mallinfo2().uordblks;
+        TPlotChart& chart = *form->PlotChart1;
+        chart.SetPenStyle(psDot);
+        for (long i = 0; i < Segments; ++i)
+            chart.AddLineItem(i * 1e-5, 1, i * 1e-5 + 1e-5, 1);
+        chart.Redraw();
+        const auto after = mallinfo2().uordblks;
+        perItem = static_cast<double>(after - before) / Segments;
+    }
+    state.counters["bytes_per_item"] = perItem;
+}
+BENCHMARK(TraceMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
