@@ -65,8 +65,9 @@ QString ExponentForm(const Decimal& rounded, bool negative, const QString& separ
     return text + QStringLiteral("E") + QString::number(rounded.exponent);
 }
 
+// `d` already holds the value rounded to 7 significant digits; written with 5
+// decimals it is rounded once more where it has digits beyond the fifth.
 QString FixedForm(const Decimal& d, bool negative, const QString& separator) {
-    // Digits kept: 7 significant ones, but none beyond the fifth decimal.
     const int keep = std::min(Precision, d.exponent + 1 + Decimals);
     const Decimal r = RoundTo(d, keep);
     // Place the kept digits on a grid from 10^max(exponent,0) down to 10^-5.
@@ -102,7 +103,7 @@ QString FormatDerivedValue(long double value, const QString& separator) {
     const Decimal sevenDigits = RoundTo(d, Precision);
     if (sevenDigits.exponent >= Precision)
         return ExponentForm(sevenDigits, negative, separator);
-    return FixedForm(d, negative, separator);
+    return FixedForm(sevenDigits, negative, separator);
 }
 
 QString DerivedFieldText(long double value, const QString& separator) {

@@ -17,9 +17,11 @@ constexpr int YTickLength = 6;
 constexpr int TextGap = 2; // between a tick's end and its number
 constexpr int NameGap = 3; // between the border and the ordinate's name
 
-// Text items give their size in points; the chart lays out at 96 pixels per inch.
+// Text items give their size in points; the chart lays out at 96 pixels per
+// inch. Sizes beyond any screen are held to a thousand points.
 int PointsToPixels(int points) {
-    return std::max(1, (points * 96 + 36) / 72);
+    constexpr int Largest = 1000;
+    return (std::clamp(points, 1, Largest) * 96 + 36) / 72;
 }
 
 } // namespace

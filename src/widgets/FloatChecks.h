@@ -10,12 +10,15 @@
 // invalid operations, division by zero and overflow unmasked.
 namespace FloatChecks {
 
-// Stores an extended result into a double: NaN is an invalid operation, a
-// magnitude beyond the doubles an overflow.
+// Stores an extended result into a double: NaN is an invalid operation, and
+// a magnitude that rounds beyond the largest double (from half a unit in its
+// last place above it on) an overflow.
 inline double Store(long double value) {
     if (std::isnan(value))
         throw EInvalidOp();
-    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max()))
+    const long double largest = std::numeric_limits<double>::max();
+    const long double overflowFrom = largest + std::ldexp(1.0L, 970);
+    if (std::fabs(value) >= overflowFrom)
         throw EOverflow();
     return static_cast<double>(value);
 }

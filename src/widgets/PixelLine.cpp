@@ -38,17 +38,24 @@ unsigned Where(long double x, long double y, long double left, long double top, 
 }
 
 // Cuts the segment to the box, moving each outside end onto the edge it
-// crosses. The crossing is computed from that end's edge coordinate directly,
-// not from a parameter along the line, so an axis-parallel line keeps its other
-// coordinate exactly however far away its ends lie. False when nothing is left.
+// crosses. Crossings are worked out from the end nearer the box, so a line
+// with one end in view keeps its place however far its other end lies, and an
+// axis-parallel line keeps its other coordinate exactly. A slanted line with
+// both ends astronomically far cannot be placed to a pixel and is dropped.
+// False when nothing is left.
 bool ClipToBox(Segment& s, long double left, long double top, long double right,
                long double bottom) {
     const long double dx = s.x1 - s.x0;
     const long double dy = s.y1 - s.y0;
     const bool slanted = dx != 0.0L && dy != 0.0L;
-    const auto far = [](long double v) { return std::fabs(v) > Precise; };
-    if (slanted && (far(s.x0) || far(s.y0) || far(s.x1) || far(s.y1)))
+    const auto far = [](long double x, long double y) {
+        return std::fabs(x) > Precise || std::fabs(y) > Precise;
+    };
+    if (slanted && far(s.x0, s.y0) && far(s.x1, s.y1))
         return false;
+    const bool fromFirst = std::fabs(s.x0) + std::fabs(s.y0) <= std::fabs(s.x1) + std::fabs(s.y1);
+    const long double refX = fromFirst ? s.x0 : s.x1;
+    const long double refY = fromFirst ? s.y0 : s.y1;
 
     unsigned a = Where(s.x0, s.y0, left, top, right, bottom);
     unsigned b = Where(s.x1, s.y1, left, top, right, bottom);
@@ -61,11 +68,11 @@ bool ClipToBox(Segment& s, long double left, long double top, long double right,
         const unsigned code = first ? a : b;
         if (code & (Left | Right)) {
             const long double edge = (code & Left) ? left : right;
-            y = y + (edge - x) * dy / dx;
+            y = refY + (edge - refX) * dy / dx;
             x = edge;
         } else {
             const long double edge = (code & Above) ? top : bottom;
-            x = x + (edge - y) * dx / dy;
+            x = refX + (edge - refY) * dx / dy;
             y = edge;
         }
         (first ? a : b) = Where(x, y, left, top, right, bottom);

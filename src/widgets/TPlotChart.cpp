@@ -2,6 +2,7 @@
 
 #include "ChartPainter.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -12,6 +13,7 @@
 TPlotChart::TPlotChart(QWidget* parent) : QWidget(parent) {
     settings_.windColor = palette().color(QPalette::Button).rgba();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 ChartItem TPlotChart::NewItem(std::uint8_t kind, double x, double y) const {
@@ -157,4 +159,14 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
         painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
     if (!shown.isEmpty())
         painter.drawImage(shown.topLeft(), picture_, shown);
+}
+
+void TPlotChart::mouseMoveEvent(QMouseEvent* event) {
+    const PixelRect area = ChartMapping(width(), height(), settings_.rims, settings_.ranges).Area();
+    const QPoint at = event->position().toPoint();
+    if (area.Contains(at.x(), at.y()))
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
 }

@@ -94,6 +94,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The pointer is a cross over the plotting area and the arrow elsewhere;
+    // the mouse changes nothing else.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // The frame and the items that stay put: items [stableFrom, painted)

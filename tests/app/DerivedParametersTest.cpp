@@ -41,6 +41,11 @@ TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
     EXPECT_EQ(form->Snapshot().Omega, 0.666);
     EXPECT_EQ(form->Snapshot().X0, 3.0) << "the reset read every field";
 
+    form->NumEdit1->SetText(QStringLiteral("1.99"));
+    form->NumEdit4->SetText(QStringLiteral("1.59"));
+    Derive(form->SpeedButton2); // 0.798994974...: 0.7989950, then 0.79900
+    EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.799"));
+
     form->NumEdit1->SetText(QStringLiteral("-0.01"));
     form->NumEdit5->SetText(QStringLiteral("0.001"));
     Derive(form->SpeedButton1); // -0.00001
@@ -79,6 +84,8 @@ TEST_F(DerivedParameters, DivisionByZeroShowsTheBoxAndChangesNothingWhileTheRunG
         form->NumEdit1->SetText(QStringLiteral("5.00"));
         QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
         QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // running
+        for (int i = 0; i < 3; ++i)
+            emit form->Timer1->OnTimer(); // some trace, which a reset would drop
         form->NumEdit1->SetText(QStringLiteral("0.00"));
         const auto before = form->Snapshot();
         const std::size_t items = form->PlotChart1->ItemCount();
@@ -102,7 +109,8 @@ TEST_F(DerivedParameters, DivisionByZeroShowsTheBoxAndChangesNothingWhileTheRunG
         EXPECT_EQ(after.X0, before.X0);
         EXPECT_EQ(after.Omega, before.Omega);
         EXPECT_GT(after.Time, before.Time) << "not reset";
-        EXPECT_GE(form->PlotChart1->ItemCount(), items);
+        ASSERT_EQ(items, 10u);
+        EXPECT_GE(form->PlotChart1->ItemCount(), items) << "the trace was not dropped";
         EXPECT_TRUE(form->Timer1->Enabled());
         QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
     }

@@ -66,7 +66,7 @@ TEST(ItemMotion, RotateTurnsAboutTheOriginFromTheOldCoordinates) {
                  ItemKind::HasSecondPoint(ItemKind::Text));
 }
 
-TEST(ItemMotion, ResultsBeyondTheDoublesRaiseOverflowAndLeaveTheItem) {
+TEST(ItemMotion, ResultsBeyondTheDoublesRaiseOverflowWhereTheyArise) {
     auto chart = DesignedChart();
     chart->AddLineItem(1.7e308, 0, 1.0, 0);
     const ChartItemHandle line = chart->LastItem();
@@ -76,7 +76,11 @@ TEST(ItemMotion, ResultsBeyondTheDoublesRaiseOverflowAndLeaveTheItem) {
     chart->AddMarkItem(1.7e308, 1.7e308, 17);
     const ChartItemHandle mark = chart->LastItem();
     EXPECT_THROW(RotateItem(mark, std::numbers::pi / 4), EOverflow); // |(x, y)| > max
-    EXPECT_EQ(mark->X1, 1.7e308);
+    EXPECT_LT(std::abs(mark->X1), 1e300) << "x turned to about 0 and was stored first";
+    EXPECT_EQ(mark->Y1, 1.7e308) << "y overflowed and kept its old value";
+    // Just above the largest double still rounds to it when stored.
+    chart->AddMarkItem(1.7976931348623157e308, 0, 17);
+    EXPECT_NO_THROW(TranslateItem(chart->LastItem(), 1e291L, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MotionStep.h"
 #include "ChartFixture.h"
+#include "Exceptions.h"
 #include "Scene.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,22 @@ TEST_F(MotionStepTest, TraceGrowsOneRedDottedSegmentPerStepOnlyWhenTraced) {
         EXPECT_EQ(chart->DataColor(), 0xFF123456u) << "the data colour is restored";
         EXPECT_EQ(chart->PenStyle(), psSolid);
     }
+}
+
+TEST(MotionStepOrder, AFaultingTurnLeavesTheLaterItemsAsTheyWere) {
+    // The carried mark near (max, max) overflows when turned; in Oxy the frame's
+    // lines turn before it and its Y label after it.
+    auto chart = DesignedChart();
+    Scene scene;
+    scene.Build(*chart, 1.75e308, 1.75e308);
+    double time = 0;
+    const MotionInput input{Observer::Inertial, false, 0.0, 0.0, 0.4, 100};
+    EXPECT_THROW(MotionStep(*chart, scene, input, time), EOverflow);
+    EXPECT_NE(scene.AxisLineY->X2, 0.0) << "turned before the fault";
+    EXPECT_NE(scene.AxisLabelX->Y1, 0.3) << "turned before the fault";
+    EXPECT_EQ(scene.AxisLabelY->X1, 0.3) << "not reached";
+    EXPECT_NE(scene.CarriedMark->X1, 1.75e308) << "its x was stored before its y overflowed";
+    EXPECT_EQ(scene.CarriedMark->Y1, 1.75e308);
 }
 
 } // namespace

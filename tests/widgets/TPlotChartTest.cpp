@@ -1,6 +1,8 @@
 #include "TPlotChart.h"
 #include "ChartFixture.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -376,6 +378,27 @@ TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
     chart->SetRangeHiY(nan);
     chart->Redraw();
     EXPECT_FALSE(chart->Picture().isNull());
+}
+
+TEST(TPlotChart, ALineWithOneFarEndStillShowsItsVisiblePart) {
+    auto chart = DesignedChart();
+    chart->SetDataColor(clRed);
+    chart->AddLineItem(5, 5, 5 + 1e17, 5 + 1e16); // slope 0.1, the far end 4e18 pixels out
+    chart->Redraw();
+    // At column 404 the line is 16.4 pixels above row 237.
+    int red = 0;
+    for (int y = 219; y <= 223; ++y)
+        red += PixelAt(chart->Picture(), 404, y) == Red;
+    EXPECT_EQ(red, 1);
+}
+
+TEST(TPlotChart, PointerIsACrossOverThePlottingAreaOnly) {
+    auto chart = DesignedChart();
+    chart->show();
+    QTest::mouseMove(chart.get(), QPoint(200, 200));
+    EXPECT_EQ(chart->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseMove(chart.get(), QPoint(10, 460));
+    EXPECT_EQ(chart->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace
