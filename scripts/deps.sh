@@ -6,7 +6,7 @@ packages=(
   cmake g++ make
   qt6-base-dev
   libgtest-dev
-  xvfb xauth libx11-dev libxtst-dev
+  xvfb xauth libx11-dev libxcb1-dev libxtst-dev
   fonts-dejavu-core
 )
 # Callers add what only they need, such as the benchmark library.

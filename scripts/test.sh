@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Builds Vantelo with its tests (installing what is missing) and runs every test.
+# Builds Vantelo (installing what is missing) and runs every check through one
+# ctest run: the unit, GUI and real-window tests, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, clang-tidy, short fuzz runs
+# and a smoke run of the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTELO_EXTRA_PACKAGES="libbenchmark-dev" scripts/deps.sh
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTELO_TESTS=ON -DVANTELO_WERROR=ON -DVANTELO_BENCH=ON >/dev/null
-cmake --build build-tests -j "$(nproc)"
+VANTELO_EXTRA_PACKAGES="libbenchmark-dev clang clang-tidy libclang-rt-14-dev" scripts/deps.sh
+jobs=$(nproc)
+root=$PWD
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTELO_SANITIZE=ON \
+  -DVANTELO_WERROR=ON -DVANTELO_TIDY=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTELO_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTELO_WERROR=ON -DVANTELO_BENCH=ON \
+  -DVANTELO_SANITIZED_BUILD="$root/build-asan" -DVANTELO_FUZZ_BUILD="$root/build-fuzz" >/dev/null
+cmake --build build-tests -j "$jobs"
+
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure

@@ -288,6 +288,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     PlotChart1->move(DesignedChart.left(), height() - bottomGap - DesignedChart.height());
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program, an error box open over it included.
+    application_.CloseErrorBox();
+    QWidget::closeEvent(event);
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)

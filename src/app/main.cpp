@@ -1,3 +1,4 @@
+#include "CloseRequestFilter.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(Application.Title());
 
     TForm1 Form1(Application);
+    CloseRequestFilter closeRequests(&Form1);
+    qtApplication.installNativeEventFilter(&closeRequests);
     Form1.show();
     return QApplication::exec();
 }

@@ -11,5 +11,11 @@ void TApplication::ShowException(const std::exception& error) {
         (own ? own->Message() : QString::fromLocal8Bit(error.what())) + QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok,
                     QApplication::activeWindow());
+    openBox_ = &box;
     box.exec();
+}
+
+void TApplication::CloseErrorBox() {
+    if (openBox_ != nullptr)
+        openBox_->accept();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <exception>
 #include <utility>
 
-class QWidget;
+class QMessageBox;
 
 // The application object: its title captions error boxes, and it runs event
 // handlers so that an error raised in one ends that handler and shows a modal
@@ -26,7 +27,10 @@ public:
 
     // The error box: the message and a full stop, a stop icon, one OK button.
     void ShowException(const std::exception& error);
+    // Closes an error box that is open, as its OK button would.
+    void CloseErrorBox();
 
 private:
     QString title_;
+    QPointer<QMessageBox> openBox_;
 };

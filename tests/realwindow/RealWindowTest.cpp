@@ -47,6 +47,13 @@ TEST_F(RealWindow, OpensAtItsDesignedSizeWithThePlottingArea) {
     EXPECT_NE(shot.pixel(100, 100), Black);
 }
 
+// Where the controls are, in the window's client area.
+constexpr QPoint StartButton(33, 18);
+constexpr QPoint ClearButton(97, 18);
+constexpr QPoint MovingPointBox(659, 224);
+constexpr QPoint XoField(700, 128 + 120 + 24 + 10);    // NumEdit1 in GroupBox1 in Panel1
+constexpr QPoint OmegaFromVy(741, 128 + 232 + 96 + 5); // SpeedButton2 in GroupBox2
+
 // The chart's part of a window picture.
 QImage ChartRegion(const QImage& shot) {
     return shot.copy(0, 40, 460, 473);
@@ -155,6 +162,48 @@ TEST_F(RealWindow, MovingPointRunsWhereThePhysicsPutsItInBothObservers) {
         x.Click(window, 97, 18); // Wyczyść
         Pause(200ms);
     }
+}
+
+TEST_F(RealWindow, SurvivesWindowFaultsWhileRunning) {
+    x.Click(window, MovingPointBox.x(), MovingPointBox.y());
+    x.Click(window, StartButton.x(), StartButton.y());
+    Pause(300ms);
+    x.Resize(window, 1, 1);
+    Pause(300ms);
+    x.Resize(window, 4000, 3000);
+    Pause(300ms);
+    x.Iconify(window);
+    Pause(200ms);
+    x.Unmap(window);
+    Pause(300ms);
+    x.Map(window);
+    x.ExposeBurst(window, 500);
+    x.Resize(window, 775, 513);
+    Pause(300ms);
+    ASSERT_TRUE(program.Running());
+    ASSERT_EQ(x.ClientSize(window), QSize(775, 513));
+    // Still running where it was: the point keeps climbing its line in Oxy.
+    const auto first = FindDisc(ChartRegion(x.Grab(window)));
+    Pause(500ms);
+    const auto later = FindDisc(ChartRegion(x.Grab(window)));
+    ASSERT_TRUE(first && later);
+    EXPECT_NEAR(first->x(), 240, 1.0);
+    EXPECT_LT(later->y(), first->y() - 10) << "the motion goes on";
+    EXPECT_LT(first->y(), 442 - 41 * 2 * 1.2)
+        << "it did not start again: more than 1.2 s of motion";
+}
+
+TEST_F(RealWindow, ClosingWhileAnErrorBoxIsOpenEndsTheProgram) {
+    x.Click(window, MovingPointBox.x(), MovingPointBox.y());
+    x.Click(window, XoField.x(), XoField.y());
+    x.Key(0xFF50); // Home
+    x.Key(0xFFFF); // Delete: "5.00" becomes "0.00"
+    x.Click(window, StartButton.x(), StartButton.y());
+    x.Click(window, OmegaFromVy.x(), OmegaFromVy.y());
+    Pause(500ms);
+    EXPECT_EQ(x.CountWindows("Vantelo"), 2) << "the main window and the error box";
+    EXPECT_TRUE(program.Running());
+    // TearDown closes the main window and expects a clean exit.
 }
 
 } // namespace

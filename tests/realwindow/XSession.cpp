@@ -26,6 +26,27 @@ std::string WindowTitle(Display* display, Window window) {
     return title;
 }
 
+int Count(Display* display, Window parent, const std::string& title) {
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
+    int found = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && WindowTitle(display, children[i]) == title)
+            ++found;
+        else
+            found += Count(display, children[i], title);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
 Window Search(Display* display, Window parent, const std::string& title) {
     Window root = 0;
     Window up = 0;
@@ -66,6 +87,10 @@ Window XSession::FindWindow(const std::string& title, std::chrono::milliseconds 
     return 0;
 }
 
+int XSession::CountWindows(const std::string& title) {
+    return Count(display_, DefaultRootWindow(display_), title);
+}
+
 QSize XSession::ClientSize(Window window) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display_, window, &attributes);
@@ -100,6 +125,41 @@ void XSession::Click(Window window, int x, int y) {
     XSync(display_, False);
     Pause(std::chrono::milliseconds(30));
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::Key(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XSync(display_, False);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+    Pause(std::chrono::milliseconds(30));
+}
+
+void XSession::Resize(Window window, int width, int height) {
+    XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
+void XSession::Iconify(Window window) {
+    XIconifyWindow(display_, window, DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void XSession::Unmap(Window window) {
+    XUnmapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XSession::Map(Window window) {
+    XMapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XSession::ExposeBurst(Window window, int count) {
+    for (int i = 0; i < count; ++i)
+        XClearArea(display_, window, 0, 0, 0, 0, True);
     XSync(display_, False);
 }
 
@@ -139,6 +199,17 @@ int ChildProcess::Wait(std::chrono::milliseconds timeout) {
         Pause(std::chrono::milliseconds(20));
     }
     return -1;
+}
+
+bool ChildProcess::Running() {
+    if (pid_ <= 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+    }
+    return true;
 }
 
 void Pause(std::chrono::milliseconds duration) {

@@ -25,10 +25,20 @@ public:
 
     // The top-level window with this title, waiting up to `timeout`; 0 if none.
     Window FindWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // How many viewable top-level windows carry this title.
+    int CountWindows(const std::string& title);
     QSize ClientSize(Window window);
     QImage Grab(Window window);
     // Press and release the first mouse button at a point of the client area.
     void Click(Window window, int x, int y);
+    // Presses and releases a key (an X keysym such as XK_Home) on whatever has the focus.
+    void Key(unsigned long keysym);
+    // Window faults the system may throw at a program.
+    void Resize(Window window, int width, int height);
+    void Iconify(Window window);
+    void Unmap(Window window);
+    void Map(Window window);
+    void ExposeBurst(Window window, int count);
     // Asks the window to close, as a window manager's close button does.
     void Close(Window window);
 
@@ -46,6 +56,7 @@ public:
 
     // The exit code, or -1 when it did not end normally within `timeout`.
     int Wait(std::chrono::milliseconds timeout);
+    bool Running();
 
 private:
     pid_t pid_ = -1;
