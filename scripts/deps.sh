@@ -4,10 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev
+  qt6-base-dev libqt6svg6
   libgtest-dev
   xvfb xauth libx11-dev libxcb1-dev libxtst-dev
   fonts-dejavu-core
+  desktop-file-utils appstream
 )
 # Callers add what only they need, such as the benchmark library.
 read -r -a extra <<<"${VANTELO_EXTRA_PACKAGES:-}"

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 
@@ -81,6 +82,7 @@ TForm1::TForm1(TApplication& application, QWidget* parent)
 
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("Vantelo"));
+    setWindowIcon(QIcon(QStringLiteral(":/vantelo.svg")));
     setFont(WindowFont());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -144,8 +146,7 @@ void TForm1::CreateControls() {
     SpeedButton2->setToolTip(QStringLiteral("ω = Vy / Xo"));
     SpeedButton2->setAccessibleName(QStringLiteral("ω = Vy / Xo"));
 
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5})
-        label->setFocusPolicy(Qt::NoFocus);
+    NameForScreenReaders();
     QWidget::setTabOrder(RadioGroup1->Button(0), RadioGroup1->Button(1));
     QWidget::setTabOrder(RadioGroup1->Button(1), CheckBox1);
     QWidget::setTabOrder(CheckBox1, NumEdit1);
@@ -154,6 +155,29 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(NumEdit3, NumEdit4);
     QWidget::setTabOrder(NumEdit4, NumEdit5);
     QWidget::setTabOrder(NumEdit5, CheckBox2);
+}
+
+void TForm1::NameForScreenReaders() {
+    // Fields take their names from their labels; boxes from their captions,
+    // without the spaces that pad the frame.
+    const std::pair<QLabel*, TNumEdit*> labelled[] = {{Label1, NumEdit1},
+                                                      {Label2, NumEdit2},
+                                                      {Label3, NumEdit3},
+                                                      {Label4, NumEdit4},
+                                                      {Label5, NumEdit5}};
+    for (auto [label, field] : labelled) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    for (QGroupBox* box : {static_cast<QGroupBox*>(RadioGroup1), GroupBox1, GroupBox2})
+        box->setAccessibleName(box->title().trimmed());
+    Panel1->setAccessibleName(QStringLiteral("Widok i parametry"));
+    PlotChart1->setAccessibleName(QStringLiteral("Wykres"));
+}
+
+void TForm1::DescribeChart() {
+    PlotChart1->setAccessibleDescription(
+        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega));
 }
 
 void TForm1::WireHandlers() {
@@ -188,6 +212,7 @@ void TForm1::FormCreate(QObject*) {
     ReadParameters();
     Time = 0;
     BuildScene();
+    DescribeChart();
     PlotChart1->Redraw();
 }
 
@@ -230,6 +255,7 @@ void TForm1::SpeedButton4Click(QObject*) {
     ReadParameters();
     Time = 0;
     ResetScene();
+    DescribeChart();
     PlotChart1->Redraw();
 }
 

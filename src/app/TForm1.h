@@ -75,6 +75,8 @@ protected:
 
 private:
     void CreateControls();
+    void NameForScreenReaders();
+    void DescribeChart();
     void WireHandlers();
     void ReadParameters();
     void BuildScene();

@@ -39,3 +39,29 @@ void ShowMovingPoint(const Scene& scene, bool shown) {
     scene.CarriedMark.SetMarkCode(shown ? MarkCode::OpenCircle : MarkCode::Hidden);
     scene.PointMark.SetMarkCode(shown ? MarkCode::FilledCircle : MarkCode::Hidden);
 }
+
+QString DescribeView(const TPlotChart& chart, Observer observer, bool movingPointShown,
+                     double omega) {
+    const bool inertial = observer == Observer::Inertial;
+    const auto range = [](double lo, double hi) {
+        return QStringLiteral("od %1 do %2").arg(lo).arg(hi);
+    };
+    QString text = inertial ? QStringLiteral("Obserwator w układzie Oxy: oś X ")
+                            : QStringLiteral("Obserwator w układzie O'x'y': oś X' ");
+    text += range(chart.RangeLoX(), chart.RangeHiX());
+    text += inertial ? QStringLiteral(", oś Y ") : QStringLiteral(", oś Y' ");
+    text += range(chart.RangeLoY(), chart.RangeHiY()) + QStringLiteral(". ");
+    text += inertial ? QStringLiteral("Czerwone osie X' i Y' układu O'x'y' obracają się wokół "
+                                      "początku z prędkością kątową %1 rad/s.")
+                           .arg(omega)
+                     : QStringLiteral("Czerwone osie X i Y układu Oxy obracają się wokół "
+                                      "początku z prędkością kątową %1 rad/s.")
+                           .arg(-omega);
+    if (!movingPointShown)
+        return text + QStringLiteral(" Ruchomy punkt jest ukryty.");
+    return text + (inertial
+                       ? QStringLiteral(" Ruchomy punkt, czerwone koło, porusza się po prostej "
+                                        "i zostawia kropkowany ślad.")
+                       : QStringLiteral(" Ruchomy punkt, czerwone koło, zakreśla krzywą "
+                                        "i zostawia kropkowany ślad."));
+}

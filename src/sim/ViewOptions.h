@@ -2,6 +2,8 @@
 
 #include "MotionStep.h"
 
+#include <QString>
+
 class TPlotChart;
 class Scene;
 
@@ -18,3 +20,6 @@ void ShowCentredView(TPlotChart& chart);
 void NameAxes(TPlotChart& chart, const Scene& scene, Observer observer);
 // The start mark and the moving point shown (open circle, filled disc) or hidden.
 void ShowMovingPoint(const Scene& scene, bool shown);
+// What the chart shows, in words, for a screen reader.
+QString DescribeView(const TPlotChart& chart, Observer observer, bool movingPointShown,
+                     double omega);

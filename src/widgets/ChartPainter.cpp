@@ -26,12 +26,34 @@ int PointsToPixels(int points) {
 
 } // namespace
 
+namespace {
+
+QFont Scaled(QFont font, int scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * scale);
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+ChartRims Scaled(ChartRims rims, int scale) {
+    return {rims.left * scale, rims.right * scale, rims.top * scale, rims.bottom * scale};
+}
+
+} // namespace
+
 ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
-                           TextSprites& sprites)
+                           TextSprites& sprites, int scale)
     : image_(image), bits_(reinterpret_cast<QRgb*>(image.bits())),
       stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), settings_(settings),
-      font_(font), metrics_(font_, &image),
-      mapping_(image.width(), image.height(), settings.rims, settings.ranges), sprites_(sprites) {}
+      font_(Scaled(font, scale)), metrics_(font_),
+      mapping_(image.width(), image.height(), Scaled(settings.rims, scale), settings.ranges),
+      sprites_(sprites), scale_(scale) {}
+
+PixelRect ChartPainter::PlotRect() const {
+    const PixelRect a = mapping_.Area();
+    return {a.left, a.top, a.right + scale_ - 1, a.bottom + scale_ - 1};
+}
 
 void ChartPainter::SetLayering(Layering layering, std::vector<std::uint8_t>* coverage) {
     layering_ = coverage != nullptr ? layering : Layering::Plain;
@@ -43,7 +65,7 @@ void ChartPainter::PaintFrame() {
     PaintXScale();
     PaintYScale();
     PaintAxisNames();
-    FillRect(mapping_.Area(), settings_.chartColor);
+    FillRect(PlotRect(), settings_.chartColor);
 }
 
 void ChartPainter::PaintXScale() {
@@ -51,12 +73,13 @@ void ChartPainter::PaintXScale() {
     const ScaleTicks ticks =
         ScaleTicks::Linear(settings_.ranges.loX, settings_.ranges.hiX, settings_.shortTicksX);
     const bool bottom = settings_.xAxisPos == xapBottom;
+    const int s = scale_;
     const auto paintTicks = [&](const std::vector<double>& values, int length) {
-        const int top = bottom ? area.bottom + 1 : area.top - length;
-        const int end = bottom ? area.bottom + length : area.top - 1;
+        const int top = bottom ? area.bottom + s : area.top - length * s;
+        const int end = bottom ? area.bottom + s - 1 + length * s : area.top - 1;
         for (double value : values) {
             if (const auto column = mapping_.Column(value, 0))
-                FillRect({*column, top, *column, end}, settings_.scaleColor);
+                FillRect({*column, top, *column + s - 1, end}, settings_.scaleColor);
         }
     };
     paintTicks(ticks.minor, XShortTickLength);
@@ -64,8 +87,9 @@ void ChartPainter::PaintXScale() {
 
     QPainter painter(&image_);
     painter.setFont(font_);
-    const int baseline = bottom ? area.bottom + XTickLength + TextGap + metrics_.ascent()
-                                : area.top - XTickLength - TextGap - metrics_.descent();
+    const int baseline = bottom
+                             ? area.bottom + s - 1 + (XTickLength + TextGap) * s + metrics_.ascent()
+                             : area.top - (XTickLength + TextGap) * s - metrics_.descent();
     for (double value : ticks.numbered) {
         if (const auto column = mapping_.Column(value, 0))
             DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), *column, baseline,
@@ -77,16 +101,18 @@ void ChartPainter::PaintYScale() {
     const PixelRect area = mapping_.Area();
     const ScaleTicks ticks = ScaleTicks::Linear(settings_.ranges.loY, settings_.ranges.hiY, false);
     const bool left = settings_.yAxisPos == yapLeft;
-    const int near = left ? area.left - 1 : area.right + 1;
-    const int far = left ? area.left - YTickLength : area.right + YTickLength;
-    const int textEdge = left ? far - TextGap : far + TextGap;
+    const int s = scale_;
+    const int near = left ? area.left - 1 : area.right + s;
+    const int far = left ? area.left - YTickLength * s : area.right + s - 1 + YTickLength * s;
+    const int textEdge = left ? far - TextGap * s : far + TextGap * s;
     QPainter painter(&image_);
     painter.setFont(font_);
     for (double value : ticks.numbered) {
         const auto row = mapping_.Row(value, 0);
         if (!row)
             continue;
-        FillRect({std::min(near, far), *row, std::max(near, far), *row}, settings_.scaleColor);
+        FillRect({std::min(near, far), *row, std::max(near, far), *row + s - 1},
+                 settings_.scaleColor);
         const int baseline = *row + metrics_.capHeight() / 2;
         DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), textEdge, baseline,
                       left ? Qt::AlignRight : Qt::AlignLeft);
@@ -96,20 +122,21 @@ void ChartPainter::PaintYScale() {
 void ChartPainter::PaintAxisNames() {
     const PixelRect area = mapping_.Area();
     const int lineHeight = metrics_.height();
+    const int s = scale_;
     QPainter painter(&image_);
     painter.setFont(font_);
     if (settings_.xAxisPos == xapBottom) {
-        const int numbers = area.bottom + XTickLength + TextGap + metrics_.ascent();
+        const int numbers = area.bottom + s - 1 + (XTickLength + TextGap) * s + metrics_.ascent();
         DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
                       numbers + lineHeight, Qt::AlignHCenter);
         DrawFrameText(painter, settings_.idOrdinate, area.left,
-                      area.top - NameGap - metrics_.descent(), Qt::AlignLeft);
+                      area.top - NameGap * s - metrics_.descent(), Qt::AlignLeft);
     } else {
-        const int numbers = area.top - XTickLength - TextGap - metrics_.descent();
+        const int numbers = area.top - (XTickLength + TextGap) * s - metrics_.descent();
         DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
                       numbers - lineHeight, Qt::AlignHCenter);
         DrawFrameText(painter, settings_.idOrdinate, area.left,
-                      area.bottom + NameGap + metrics_.ascent(), Qt::AlignLeft);
+                      area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
     }
 }
 
@@ -146,24 +173,25 @@ void ChartPainter::PaintItem(const ChartItem& item) {
 }
 
 void ChartPainter::PaintMark(const ChartItem& item) {
-    const PixelRect area = mapping_.Area();
-    const auto column = mapping_.Column(item.X1, 8);
-    const auto row = mapping_.Row(item.Y1, 8);
+    const auto column = mapping_.Column(item.X1, 8 * scale_);
+    const auto row = mapping_.Row(item.Y1, 8 * scale_);
     if (!column || !row)
         return;
-    PutPixels(MarkPixels(item.MarkCode, *column, *row, area), item.Color, 1, area);
+    PutPixels(MarkPixels(item.MarkCode, *column, *row, scale_), item.Color, scale_, 0, PlotRect());
 }
 
 void ChartPainter::PaintLine(const ChartItem& item) {
-    const PixelRect area = mapping_.Area();
-    const int width = std::max<int>(1, item.LineWidth);
-    const int reach = width / 2;
-    const PixelRect clip{area.left - reach, area.top - reach, area.right + reach,
-                         area.bottom + reach};
+    const PixelRect plot = PlotRect();
+    const int size = std::max<int>(1, item.LineWidth) * scale_;
+    const int before = (std::max<int>(1, item.LineWidth) - 1) / 2 * scale_;
+    const int after = size - 1 - before;
+    // Pixels just outside still reach in with their blocks.
+    const PixelRect clip{plot.left - after, plot.top - after, plot.right + before,
+                         plot.bottom + before};
     const auto pixels =
         LinePixels(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
-                   mapping_.RowF(item.Y2), clip, item.PenStyle);
-    PutPixels(pixels, item.Color, width, area);
+                   mapping_.RowF(item.Y2), clip, item.PenStyle, scale_);
+    PutPixels(pixels, item.Color, size, before, plot);
 }
 
 void ChartPainter::PaintText(const ChartItem& item) {
@@ -180,7 +208,7 @@ void ChartPainter::PaintText(const ChartItem& item) {
         return;
 
     QFont font = font_;
-    font.setPixelSize(PointsToPixels(item.TextSize));
+    font.setPixelSize(PointsToPixels(item.TextSize) * scale_);
     const TextSprites::Sprite& sprite = sprites_.Get(item.Text, font, item.Color);
     const int width = sprite.image.width();
     const int height = sprite.image.height();
@@ -193,12 +221,13 @@ void ChartPainter::PaintText(const ChartItem& item) {
         left = anchorX - width;
     const int top = anchorY - height / 2;
 
+    const PixelRect plot = PlotRect();
     for (int row = 0; row < height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(row));
         for (int column = 0; column < width; ++column) {
             const int px = left + column;
             const int py = top + row;
-            if (!area.Contains(px, py))
+            if (!plot.Contains(px, py))
                 continue;
             if (settings_.textBkStyle == tbOpaque)
                 Plot(px, py, settings_.chartColor);
@@ -210,11 +239,12 @@ void ChartPainter::PaintText(const ChartItem& item) {
 
 void ChartPainter::PaintBorder() {
     const PixelRect a = mapping_.Area();
+    const int s = scale_;
     const TColor c = settings_.scaleColor;
-    FillRect({a.left, a.top, a.right, a.top}, c);
-    FillRect({a.left, a.bottom, a.right, a.bottom}, c);
-    FillRect({a.left, a.top, a.left, a.bottom}, c);
-    FillRect({a.right, a.top, a.right, a.bottom}, c);
+    FillRect({a.left, a.top, a.right + s - 1, a.top + s - 1}, c);
+    FillRect({a.left, a.bottom, a.right + s - 1, a.bottom + s - 1}, c);
+    FillRect({a.left, a.top, a.left + s - 1, a.bottom + s - 1}, c);
+    FillRect({a.right, a.top, a.right + s - 1, a.bottom + s - 1}, c);
 }
 
 void ChartPainter::PaintCrossHair() {
@@ -222,31 +252,32 @@ void ChartPainter::PaintCrossHair() {
     if (hair.Mode == chOff || !mapping_.Valid())
         return;
     const PixelRect a = mapping_.Area();
-    const PixelRect inside{a.left + 1, a.top + 1, a.right - 1, a.bottom - 1};
-    const int width = std::max<int>(1, hair.LineWid);
+    const int s = scale_;
+    const PixelRect inside{a.left + s, a.top + s, a.right - 1, a.bottom - 1};
+    const int size = std::max<int>(1, hair.LineWid) * s;
+    const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
     if (hair.Mode == chHoriz || hair.Mode == chBoth) {
         const auto row = mapping_.Row(hair.PosY, 0);
         if (row && *row > a.top && *row < a.bottom)
-            PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType),
-                      hair.Color, width, inside);
+            PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType, s),
+                      hair.Color, size, before, inside);
     }
     if (hair.Mode == chVert || hair.Mode == chBoth) {
         const auto column = mapping_.Column(hair.PosX, 0);
         if (column && *column > a.left && *column < a.right)
             PutPixels(
-                LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType),
-                hair.Color, width, inside);
+                LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType, s),
+                hair.Color, size, before, inside);
     }
 }
 
-void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int width,
+void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
                              PixelRect clip) {
     clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image_.width() - 1),
             std::min(clip.bottom, image_.height() - 1)};
-    const int before = (width - 1) / 2;
     for (const Pixel& p : pixels) {
-        for (int dy = 0; dy < width; ++dy) {
-            for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < size; ++dy) {
+            for (int dx = 0; dx < size; ++dx) {
                 const int x = p.x - before + dx;
                 const int y = p.y - before + dy;
                 if (clip.Contains(x, y))

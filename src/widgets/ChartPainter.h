@@ -25,10 +25,14 @@ enum class Layering { Plain, Over, Under };
 // redraw uses: frame (margins, scales, names, plotting area), items first to
 // last, border, crosshair. Positions come from ChartMapping and the pixel
 // functions; this class only puts them on the image.
+//
+// On a dense screen the image has `scale` device pixels to a pixel of the
+// chart's layout: every length is scaled, lines and marks are drawn at the
+// device's resolution, and each pixel of the layout is a scale x scale block.
 class ChartPainter {
 public:
     ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
-                 TextSprites& sprites);
+                 TextSprites& sprites, int scale = 1);
 
     void SetLayering(Layering layering, std::vector<std::uint8_t>* coverage);
 
@@ -46,7 +50,11 @@ private:
     void PaintMark(const ChartItem& item);
     void PaintLine(const ChartItem& item);
     void PaintText(const ChartItem& item);
-    void PutPixels(std::span<const Pixel> pixels, TColor color, int width, PixelRect clip);
+    // Paints a size x size block from each pixel, `before` pixels up and left of it.
+    void PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
+                   PixelRect clip);
+    // The plotting area with its border blocks, where items may paint.
+    PixelRect PlotRect() const;
     void Plot(int x, int y, TColor color);
     void Blend(int x, int y, QRgb premultiplied);
     void FillRect(PixelRect rect, TColor color);
@@ -61,6 +69,7 @@ private:
     QFontMetrics metrics_;
     ChartMapping mapping_;
     TextSprites& sprites_;
+    int scale_;
     Layering layering_ = Layering::Plain;
     std::uint8_t* coverage_ = nullptr;
 };

@@ -16,27 +16,25 @@ constexpr std::array<std::string_view, 7> FilledCircle{
 };
 
 std::vector<Pixel> FromPicture(const std::array<std::string_view, 7>& rows, int cx, int cy,
-                               PixelRect clip) {
-    std::vector<Pixel> pixels;
+                               int scale) {
+    std::vector<Pixel> cells;
     for (int r = 0; r < 7; ++r) {
         for (int c = 0; c < 7; ++c) {
-            const int x = cx + c - 3;
-            const int y = cy + r - 3;
-            if (rows[r][c] == '#' && clip.Contains(x, y))
-                pixels.push_back({x, y});
+            if (rows[r][c] == '#')
+                cells.push_back({cx + (c - 3) * scale, cy + (r - 3) * scale});
         }
     }
-    return pixels;
+    return cells;
 }
 
 } // namespace
 
-std::vector<Pixel> MarkPixels(std::uint8_t code, int cx, int cy, PixelRect clip) {
+std::vector<Pixel> MarkPixels(std::uint8_t code, int cx, int cy, int scale) {
     switch (code) {
     case MarkCode::OpenCircle:
-        return FromPicture(OpenCircle, cx, cy, clip);
+        return FromPicture(OpenCircle, cx, cy, scale);
     case MarkCode::FilledCircle:
-        return FromPicture(FilledCircle, cx, cy, clip);
+        return FromPicture(FilledCircle, cx, cy, scale);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-// The pixels of a mark symbol centred on (cx, cy), limited to `clip`. Codes
-// without a symbol, the hidden code among them, give no pixels.
-std::vector<Pixel> MarkPixels(std::uint8_t code, int cx, int cy, PixelRect clip);
+// The cells of a mark symbol, seven pixels across, centred on (cx, cy): the
+// top-left pixel of each painted cell, cells `scale` pixels square. Codes
+// without a symbol, the hidden code among them, give no cells.
+std::vector<Pixel> MarkPixels(std::uint8_t code, int cx, int cy, int scale = 1);

@@ -125,7 +125,7 @@ bool PenPaints(TPenStyle style, long long step) {
 }
 
 std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, long double y1,
-                              PixelRect clip, TPenStyle style) {
+                              PixelRect clip, TPenStyle style, int unit) {
     std::vector<Pixel> pixels;
     if (style == psClear || clip.right < clip.left || clip.bottom < clip.top)
         return pixels;
@@ -167,7 +167,7 @@ std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, lo
     for (std::int64_t i = first; i <= last; ++i) {
         const int x = static_cast<int>(ax + RoundDiv(i * dx, steps));
         const int y = static_cast<int>(ay + RoundDiv(i * dy, steps));
-        if (clip.Contains(x, y) && PenPaints(style, i))
+        if (clip.Contains(x, y) && PenPaints(style, i / std::max(unit, 1)))
             pixels.push_back({x, y});
     }
     return pixels;

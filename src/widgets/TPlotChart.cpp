@@ -79,19 +79,27 @@ int TPlotChart::FontSize() const {
     return static_cast<int>(std::lround(f.pixelSize() * 72.0 / 96.0));
 }
 
+int TPlotChart::DeviceScale() const {
+    // Fractional ratios paint at the next whole one and let the screen scale down.
+    constexpr int Densest = 4;
+    return std::clamp(static_cast<int>(std::ceil(devicePixelRatioF() - 1e-6)), 1, Densest);
+}
+
 void TPlotChart::Redraw() {
     if (width() <= 0 || height() <= 0) {
         picture_ = QImage();
         stable_.valid = false;
         return;
     }
-    UpdateStableLayer();
-    if (picture_.size() != size() || picture_.format() != QImage::Format_RGB32)
-        picture_ = QImage(size(), QImage::Format_RGB32);
+    const int scale = DeviceScale();
+    UpdateStableLayer(scale);
+    if (picture_.size() != stable_.base.size() || picture_.format() != QImage::Format_RGB32)
+        picture_ = QImage(stable_.base.size(), QImage::Format_RGB32);
     std::memcpy(picture_.bits(), stable_.base.constBits(),
                 static_cast<std::size_t>(picture_.sizeInBytes()));
+    picture_.setDevicePixelRatio(scale);
 
-    ChartPainter painter(picture_, settings_, font(), sprites_);
+    ChartPainter painter(picture_, settings_, font(), sprites_, scale);
     painter.SetLayering(Layering::Under, &stable_.coverage);
     const std::size_t moving = std::min(stable_.stableFrom, items_.Count());
     for (std::size_t i = 0; i < moving; ++i)
@@ -103,49 +111,54 @@ void TPlotChart::Redraw() {
     update();
 }
 
-void TPlotChart::UpdateStableLayer() {
+void TPlotChart::UpdateStableLayer(int scale) {
     // Edited items and texts (smoothed, so they cannot lie on the cached
     // layer without what is under them) leave it; the layer then starts after them.
     std::size_t stableFrom = std::max(stable_.stableFrom, items_.AfterLastText());
     if (const auto edited = items_.LastEdited())
         stableFrom = std::max(stableFrom, *edited + 1);
-    const bool frameChanged = !stable_.valid || stable_.base.size() != size() ||
+    const bool frameChanged = !stable_.valid || stable_.scale != scale ||
+                              stable_.base.size() != size() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
     const bool lostPaintedItems = items_.DroppedTo() < stable_.painted;
     if (frameChanged || lostPaintedItems || stableFrom != stable_.stableFrom)
-        RebuildStableLayer(stableFrom);
+        RebuildStableLayer(stableFrom, scale);
 
     const std::size_t count = items_.Count();
     if (stable_.painted >= count)
         return;
-    ChartPainter painter(stable_.base, settings_, font(), sprites_);
+    ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
     painter.SetLayering(Layering::Over, &stable_.coverage);
     for (std::size_t i = stable_.painted; i < count; ++i)
         painter.PaintItem(items_.At(i));
     stable_.painted = count;
 }
 
-void TPlotChart::RebuildStableLayer(std::size_t stableFrom) {
-    stable_.base = QImage(size(), QImage::Format_RGB32);
-    stable_.coverage.assign(static_cast<std::size_t>(width()) * height(), 0);
+void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
+    stable_.base = QImage(size() * scale, QImage::Format_RGB32);
+    stable_.coverage.assign(static_cast<std::size_t>(stable_.base.width()) * stable_.base.height(),
+                            0);
     stable_.settings = settings_;
     stable_.font = font();
-    ChartPainter(stable_.base, settings_, font(), sprites_).PaintFrame();
+    stable_.scale = scale;
+    ChartPainter(stable_.base, settings_, font(), sprites_, scale).PaintFrame();
     stable_.stableFrom = stableFrom;
     stable_.painted = stableFrom;
     stable_.valid = true;
 }
 
 QImage TPlotChart::RenderFromScratch() {
-    QImage image(size(), QImage::Format_RGB32);
+    const int scale = DeviceScale();
+    QImage image(size() * scale, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    ChartPainter painter(image, settings_, font(), sprites_);
+    ChartPainter painter(image, settings_, font(), sprites_, scale);
     painter.PaintFrame();
     for (std::size_t i = 0; i < items_.Count(); ++i)
         painter.PaintItem(items_.At(i));
     painter.PaintBorder();
     painter.PaintCrossHair();
+    image.setDevicePixelRatio(scale); // afterwards: the painter works in device pixels
     return image;
 }
 
@@ -154,11 +167,12 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     // last Redraw) in the margin colour.
     QPainter painter(this);
     const QRect dirty = event->rect();
-    const QRect shown = dirty.intersected(picture_.rect());
-    if (shown != dirty)
+    const QRect logical(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    if (!logical.contains(dirty))
         painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
-    if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), picture_, shown);
+    painter.setClipRect(dirty);
+    if (!picture_.isNull())
+        painter.drawImage(QPoint(0, 0), picture_);
 }
 
 void TPlotChart::mouseMoveEvent(QMouseEvent* event) {

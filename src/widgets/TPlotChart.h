@@ -81,6 +81,9 @@ public:
     void SetTextBkStyle(TTextBkStyle style) { settings_.textBkStyle = style; }
     // The chart writes with its parent's font; its size in points.
     int FontSize() const;
+    // Device pixels to a pixel of the layout: 2 on a screen of twice the
+    // density, where the picture is painted at the device's resolution.
+    int DeviceScale() const;
 
     // What the next added item takes.
     TColor DataColor() const { return dataColor_; }
@@ -106,14 +109,15 @@ private:
         std::vector<std::uint8_t> coverage;
         ChartSettings settings;
         QFont font;
+        int scale = 1;
         std::size_t stableFrom = 0;
         std::size_t painted = 0;
         bool valid = false;
     };
 
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
-    void UpdateStableLayer();
-    void RebuildStableLayer(std::size_t stableFrom);
+    void UpdateStableLayer(int scale);
+    void RebuildStableLayer(std::size_t stableFrom, int scale);
 
     ChartSettings settings_;
     ChartDisplayList items_;

@@ -20,6 +20,7 @@ constexpr QRgb Black = 0xFF000000u;
 TEST_F(FormTest, StartsStoppedWithTheDesignValues) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vantelo"));
     EXPECT_EQ(form->size(), QSize(775, 513));
+    EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull()) << "the launcher's icon";
 
     const TNumEdit* fields[] = {form->NumEdit1, form->NumEdit2, form->NumEdit3, form->NumEdit4,
                                 form->NumEdit5};
