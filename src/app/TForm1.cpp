@@ -316,7 +316,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program, an error box open over it included.
-    application_.CloseErrorBox();
+    application_.CloseErrorBoxes();
     QWidget::closeEvent(event);
 }
 

@@ -11,11 +11,14 @@ void TApplication::ShowException(const std::exception& error) {
         (own ? own->Message() : QString::fromLocal8Bit(error.what())) + QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok,
                     QApplication::activeWindow());
-    openBox_ = &box;
+    openBoxes_.emplace_back(&box);
     box.exec();
+    openBoxes_.pop_back();
 }
 
-void TApplication::CloseErrorBox() {
-    if (openBox_ != nullptr)
-        openBox_->accept();
+void TApplication::CloseErrorBoxes() {
+    for (const QPointer<QMessageBox>& box : openBoxes_) {
+        if (box != nullptr)
+            box->accept();
+    }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <vector>
 #include <utility>
 
 class QMessageBox;
@@ -27,10 +28,11 @@ public:
 
     // The error box: the message and a full stop, a stop icon, one OK button.
     void ShowException(const std::exception& error);
-    // Closes an error box that is open, as its OK button would.
-    void CloseErrorBox();
+    // Closes the error boxes that are open, as their OK buttons would.
+    void CloseErrorBoxes();
 
 private:
     QString title_;
-    QPointer<QMessageBox> openBox_;
+    // A box can open over another: a tick may fail while a box waits.
+    std::vector<QPointer<QMessageBox>> openBoxes_;
 };

@@ -1,5 +1,6 @@
 // The derived-parameter text for any extended value: it must read back as
-// the value rounded to 7 significant digits (in fixed form, also to 5 decimals).
+// the value rounded to 7 significant digits (in fixed form, also to 5 decimals),
+// ties either way.
 
 #include "DerivedValueText.h"
 #include "NumericText.h"
@@ -7,7 +8,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,15 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto back = NumericText::Parse(text, free);
     if (!back)
         std::abort();
-    // The value rounded to 7 significant digits, by the C library.
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.6Le", value);
-    const long double seven = std::strtold(digits, nullptr);
-    const long double error = std::fabs(static_cast<long double>(*back) - seven);
-    // Exponent form keeps all 7 digits; fixed form rounds them to 5 decimals.
+    // Rounded to 7 significant digits, the value moves by at most half a unit
+    // of its 7th digit, whichever way ties go; fixed form then rounds to 5
+    // decimals, which moves it by at most half of 0.00001 more.
+    const long double unit7 = std::pow(10.0L, std::floor(std::log10(magnitude)) - 6);
     const bool exponentForm = text.contains(u'E');
-    const long double allowed = (exponentForm ? 0.0L : 5e-6L) + std::fabs(seven) * 1e-15L;
-    if (error > allowed)
+    const long double allowed = unit7 / 2 * (1 + 1e-9L) + (exponentForm ? 0.0L : 5e-6L) +
+                                magnitude * 2e-16L;
+    if (std::fabs(static_cast<long double>(*back) - value) > allowed)
         std::abort();
     return 0;
 }

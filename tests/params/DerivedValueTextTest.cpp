@@ -20,6 +20,7 @@ TEST(DerivedValueText, SevenSignificantDigitsFiveDecimalsOrExponentForm) {
         {-0.0L, "0.00000"},
         {2.0L / 3.0L, "0.66667"},
         {1.59L / 1.99L, "0.79900"}, // 0.798994974...: 0.7989950 at 7 digits, then 5 decimals
+        {128.03125L, "128.03130"},  // an exact tie at the 7th digit goes away from zero
         {-2.5L, "-2.50000"},
         {-0.000006L, "-0.00001"},
         {-0.000004L, "0.00000"}, // rounds to zero: no sign
