@@ -103,13 +103,13 @@ void TraceMemory(benchmark::State& state) {
     for (auto _ : state) {
         TApplication application;
         auto form = FormWithTrace(application, 0, 0);
-        const auto before = mallinfo2().uordblks;
+        const auto before = mallinfo2().uordblks + mallinfo2().hblkhd; // heap and mmapped blocks
         TPlotChart& chart = *form->PlotChart1;
         chart.SetPenStyle(psDot);
         for (long i = 0; i < Segments; ++i)
             chart.AddLineItem(i * 1e-5, 1, i * 1e-5 + 1e-5, 1);
         chart.Redraw();
-        const auto after = mallinfo2().uordblks;
+        const auto after = mallinfo2().uordblks + mallinfo2().hblkhd;
         perItem = static_cast<double>(after - before) / Segments;
     }
     state.counters["bytes_per_item"] = perItem;

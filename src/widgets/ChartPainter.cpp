@@ -18,9 +18,9 @@ constexpr int TextGap = 2; // between a tick's end and its number
 constexpr int NameGap = 3; // between the border and the ordinate's name
 
 // Text items give their size in points; the chart lays out at 96 pixels per
-// inch. Sizes beyond any screen are held to a thousand points.
+// inch. Sizes are held to what a label could sensibly use on a chart.
 int PointsToPixels(int points) {
-    constexpr int Largest = 1000;
+    constexpr int Largest = 200;
     return (std::clamp(points, 1, Largest) * 96 + 36) / 72;
 }
 
@@ -199,12 +199,10 @@ void ChartPainter::PaintText(const ChartItem& item) {
         return;
     const long double x = mapping_.ColumnF(item.X1);
     const long double y = mapping_.RowF(item.Y1);
-    // A text is at most a few hundred pixels wide, so one whose anchor is
-    // farther off cannot show.
-    constexpr long double Reach = 4096.0L;
-    const PixelRect area = mapping_.Area();
-    if (!(x > area.left - Reach && x < area.right + Reach && y > area.top - Reach &&
-          y < area.bottom + Reach))
+    // Far beyond any text's size from the chart: nothing of it can show, and
+    // the anchor need not become an integer.
+    constexpr long double Reach = 1e6L;
+    if (!(std::fabs(x) < Reach && std::fabs(y) < Reach))
         return;
 
     QFont font = font_;
@@ -222,17 +220,16 @@ void ChartPainter::PaintText(const ChartItem& item) {
     const int top = anchorY - height / 2;
 
     const PixelRect plot = PlotRect();
-    for (int row = 0; row < height; ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(row));
-        for (int column = 0; column < width; ++column) {
-            const int px = left + column;
-            const int py = top + row;
-            if (!plot.Contains(px, py))
-                continue;
+    const PixelRect clip{std::max({plot.left, left, 0}), std::max({plot.top, top, 0}),
+                         std::min({plot.right, left + width - 1, image_.width() - 1}),
+                         std::min({plot.bottom, top + height - 1, image_.height() - 1})};
+    for (int py = clip.top; py <= clip.bottom; ++py) {
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(py - top));
+        for (int px = clip.left; px <= clip.right; ++px) {
             if (settings_.textBkStyle == tbOpaque)
                 Plot(px, py, settings_.chartColor);
-            if (qAlpha(line[column]) != 0)
-                Blend(px, py, line[column]);
+            if (qAlpha(line[px - left]) != 0)
+                Blend(px, py, line[px - left]);
         }
     }
 }
@@ -258,13 +255,13 @@ void ChartPainter::PaintCrossHair() {
     const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
     if (hair.Mode == chHoriz || hair.Mode == chBoth) {
         const auto row = mapping_.Row(hair.PosY, 0);
-        if (row && *row > a.top && *row < a.bottom)
+        if (row && *row >= a.top + s && *row <= a.bottom - s)
             PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType, s),
                       hair.Color, size, before, inside);
     }
     if (hair.Mode == chVert || hair.Mode == chBoth) {
         const auto column = mapping_.Column(hair.PosX, 0);
-        if (column && *column > a.left && *column < a.right)
+        if (column && *column >= a.left + s && *column <= a.right - s)
             PutPixels(
                 LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType, s),
                 hair.Color, size, before, inside);

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include <exception>
-#include <vector>
 #include <utility>
+#include <vector>
 
 class QMessageBox;
 

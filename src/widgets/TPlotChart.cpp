@@ -82,7 +82,7 @@ int TPlotChart::FontSize() const {
 int TPlotChart::DeviceScale() const {
     // Fractional ratios paint at the next whole one and let the screen scale down.
     constexpr int Densest = 4;
-    return std::clamp(static_cast<int>(std::ceil(devicePixelRatioF() - 1e-6)), 1, Densest);
+    return static_cast<int>(std::clamp(std::ceil(devicePixelRatioF() - 1e-6), 1.0, 1.0 * Densest));
 }
 
 void TPlotChart::Redraw() {
@@ -120,7 +120,9 @@ void TPlotChart::UpdateStableLayer(int scale) {
     const bool frameChanged = !stable_.valid || stable_.scale != scale ||
                               stable_.base.size() != size() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
-    const bool lostPaintedItems = items_.DroppedTo() < stable_.painted;
+    // Only dropping items that lie on the layer spoils it.
+    const bool lostPaintedItems =
+        stable_.painted > stable_.stableFrom && items_.DroppedTo() < stable_.painted;
     if (frameChanged || lostPaintedItems || stableFrom != stable_.stableFrom)
         RebuildStableLayer(stableFrom, scale);
 

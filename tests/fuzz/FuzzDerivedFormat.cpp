@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // decimals, which moves it by at most half of 0.00001 more.
     const long double unit7 = std::pow(10.0L, std::floor(std::log10(magnitude)) - 6);
     const bool exponentForm = text.contains(u'E');
-    const long double allowed = unit7 / 2 * (1 + 1e-9L) + (exponentForm ? 0.0L : 5e-6L) +
-                                magnitude * 2e-16L;
+    const long double allowed =
+        unit7 / 2 * (1 + 1e-9L) + (exponentForm ? 0.0L : 5e-6L) + magnitude * 2e-16L;
     if (std::fabs(static_cast<long double>(*back) - value) > allowed)
         std::abort();
     return 0;

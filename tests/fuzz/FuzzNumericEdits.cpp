@@ -1,7 +1,9 @@
 // Sequences of edits against the field's check, as typing, deleting,
 // replacing a selection and assigning from code produce them. After every
-// edit the shown text is the last valid one, it reads as a value in range,
-// and a fixed-point field shows exactly its number of decimals.
+// edit the field shows either the edited text as checked or, refused, the
+// last valid text; what it shows reads as a value in range, passes its own
+// check unchanged (so it is what LastValidText holds), and in a fixed-point
+// field has exactly its number of decimals.
 
 #include "NumericText.h"
 
@@ -33,8 +35,9 @@ QString Piece(Bytes& bytes) {
     return piece;
 }
 
-void Verify(const QString& shown, const QString& lastValid, const NumericFormat& format) {
-    if (shown != lastValid)
+void Verify(const QString& shown, const NumericFormat& format) {
+    const auto again = NumericText::Check(shown, shown, format);
+    if (again.text != shown || !again.accepted)
         std::abort();
     const auto value = NumericText::Parse(shown, format);
     if (!value || !(*value >= format.rangeLow && *value <= format.rangeHigh))
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         format.rangeHigh = 100;
     }
     QString lastValid = NumericText::Check(QStringLiteral("1.5"), QString(), format).text;
-    Verify(lastValid, lastValid, format);
+    Verify(lastValid, format);
 
     while (!bytes.Empty()) {
         const std::uint8_t op = bytes.Next();
@@ -87,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         const auto result = NumericText::Check(candidate, lastValid, format);
+        if (!result.accepted && result.text != lastValid)
+            std::abort(); // a refusal brings back the last valid text
+        Verify(result.text, format);
         lastValid = result.text;
-        Verify(result.text, lastValid, format);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 # the corpus kept with the sources never changes. Any finding fails.
 #   run.sh <target executable> <seed corpus folder> <seconds>
 set -uo pipefail
-target=$1 seeds=$2 seconds=$3
+target=$(realpath "$1") seeds=$(realpath "$2") seconds=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus"

@@ -1,6 +1,11 @@
 #include "ChartFixture.h"
 #include "FormFixture.h"
 #include "TPlotChart.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QCheckBox>
+#include <QTest>
 
 #include <QScreen>
 
@@ -69,6 +74,25 @@ TEST_F(FormTest, WindowKeepsItsLogicalGeometryOnADenseScreen) {
     EXPECT_EQ(window.size(), QSize(1550, 1026));
     EXPECT_EQ(PixelAt(window, 70, 144), Black) << "the chart's border at (35, 72) logical";
     EXPECT_EQ(PixelAt(window, 891, 965), Black) << "and at (445, 482)";
+}
+
+TEST_F(FormTest, RunsMatchAFreshPaintOnADenseScreen) {
+    form->CheckBox1->click();
+    form->CheckBox2->click();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    TPlotChart& chart = *form->PlotChart1;
+    for (int i = 0; i < 40; ++i) {
+        emit form->Timer1->OnTimer();
+        if (i % 5 == 0) {
+            ASSERT_EQ(chart.Picture(), chart.RenderFromScratch()) << i;
+        }
+    }
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(chart.Picture(), chart.RenderFromScratch());
+    // The crosshair in the centred view: two device rows, inside the border.
+    EXPECT_EQ(PixelAt(chart.Picture(), 200, 474), Black);
+    EXPECT_EQ(PixelAt(chart.Picture(), 200, 475), Black);
+    EXPECT_NE(PixelAt(chart.Picture(), 200, 476), Black);
 }
 
 } // namespace
