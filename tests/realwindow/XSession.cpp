@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -26,45 +27,30 @@ std::string WindowTitle(Display* display, Window window) {
     return title;
 }
 
-int Count(Display* display, Window parent, const std::string& title) {
+// The viewable windows under `parent` with this title, in tree order.
+void Collect(Display* display, Window parent, const std::string& title,
+             std::vector<Window>& found) {
     Window root = 0;
     Window up = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return 0;
-    int found = 0;
+        return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, children[i], &attributes) &&
             attributes.map_state == IsViewable && WindowTitle(display, children[i]) == title)
-            ++found;
+            found.push_back(children[i]);
         else
-            found += Count(display, children[i], title);
+            Collect(display, children[i], title, found);
     }
     if (children != nullptr)
         XFree(children);
-    return found;
 }
 
-Window Search(Display* display, Window parent, const std::string& title) {
-    Window root = 0;
-    Window up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable && WindowTitle(display, children[i]) == title)
-            found = children[i];
-        else
-            found = Search(display, children[i], title);
-    }
-    if (children != nullptr)
-        XFree(children);
+std::vector<Window> Titled(Display* display, const std::string& title) {
+    std::vector<Window> found;
+    Collect(display, DefaultRootWindow(display), title, found);
     return found;
 }
 
@@ -80,15 +66,15 @@ XSession::~XSession() {
 Window XSession::FindWindow(const std::string& title, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-        if (const Window w = Search(display_, DefaultRootWindow(display_), title))
-            return w;
+        if (const auto found = Titled(display_, title); !found.empty())
+            return found.front();
         Pause(std::chrono::milliseconds(50));
     }
     return 0;
 }
 
 int XSession::CountWindows(const std::string& title) {
-    return Count(display_, DefaultRootWindow(display_), title);
+    return static_cast<int>(Titled(display_, title).size());
 }
 
 QSize XSession::ClientSize(Window window) {
