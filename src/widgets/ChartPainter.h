@@ -41,8 +41,6 @@ public:
     void PaintBorder();
     void PaintCrossHair();
 
-    const ChartMapping& Mapping() const { return mapping_; }
-
 private:
     void PaintXScale();
     void PaintYScale();

@@ -104,8 +104,7 @@ std::span<const int> PenPattern(TPenStyle style) {
     }
 }
 
-} // namespace
-
+// Whether the pen style paints the pixel at `step` pixels from a line's start.
 bool PenPaints(TPenStyle style, long long step) {
     if (style == psSolid)
         return true;
@@ -123,6 +122,8 @@ bool PenPaints(TPenStyle style, long long step) {
     }
     return false;
 }
+
+} // namespace
 
 std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, long double y1,
                               PixelRect clip, TPenStyle style, int unit) {

@@ -24,6 +24,3 @@ struct Pixel {
 // line's length.
 std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, long double y1,
                               PixelRect clip, TPenStyle style = psSolid, int unit = 1);
-
-// Whether the pen style paints the pixel at `step` pixels from a line's start.
-bool PenPaints(TPenStyle style, long long step);

@@ -93,7 +93,7 @@ void TPlotChart::Redraw() {
     }
     const int scale = DeviceScale();
     UpdateStableLayer(scale);
-    if (picture_.size() != stable_.base.size() || picture_.format() != QImage::Format_RGB32)
+    if (picture_.size() != stable_.base.size())
         picture_ = QImage(stable_.base.size(), QImage::Format_RGB32);
     std::memcpy(picture_.bits(), stable_.base.constBits(),
                 static_cast<std::size_t>(picture_.sizeInBytes()));
