@@ -2,15 +2,12 @@
 
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
+#include "FormControls.h"
 #include "MotionStep.h"
 #include "ParameterField.h"
 #include "RunControl.h"
-#include "TApplication.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
-#include "TRadioGroup.h"
-#include "TSpeedButton.h"
-#include "TTimer.h"
 #include "ViewOptions.h"
 
 #include <QCheckBox>

@@ -1,5 +1,10 @@
 #pragma once
 
+// The chart component: a plotting area with scales, axis names and a display
+// list of marks, lines and texts in data coordinates. It stands on Qt Widgets
+// alone; it knows nothing of the physics shown or of the window around it, so
+// the pure parts (mapping, ticks, line and mark pixels) take plain numbers.
+
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
 #include "ChartSettings.h"

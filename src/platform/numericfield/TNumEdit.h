@@ -1,5 +1,9 @@
 #pragma once
 
+// The numeric field component: a line edit that reads and checks a number as
+// it is typed. It stands on Qt Widgets alone; its reading and checking rules
+// live in NumericText, on Qt Core's strings, so they run without a window.
+
 #include "NumericText.h"
 
 #include <QLineEdit>

@@ -1,5 +1,9 @@
 #pragma once
 
+// The run-time library: floating-point arithmetic with the errors a handler
+// may raise, and those error classes. It needs Qt Core's strings and nothing
+// of a window system, so any part of the program may use it.
+
 #include "Exceptions.h"
 
 #include <cmath>
