@@ -77,14 +77,17 @@ TEST_F(Accessibility, ChartDescribesTheCurrentView) {
     QString description = Tree().at(form->PlotChart1).description;
     EXPECT_TRUE(description.contains(QStringLiteral("Obserwator w układzie Oxy")))
         << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("od 0 do 10")));
+    EXPECT_TRUE(description.contains(QStringLiteral("oś X od 0 do 10, oś Y od 0 do 10")));
+    EXPECT_TRUE(description.contains(QStringLiteral("prędkością kątową 0.4 rad/s")));
     EXPECT_TRUE(description.contains(QStringLiteral("ukryty")));
 
     form->CheckBox1->click();
     form->RadioGroup1->Button(1)->click();
     description = Tree().at(form->PlotChart1).description;
     EXPECT_TRUE(description.contains(QStringLiteral("Obserwator w układzie O'x'y'")));
-    EXPECT_TRUE(description.contains(QStringLiteral("od -10 do 0")));
+    EXPECT_TRUE(description.contains(QStringLiteral("oś X' od 0 do 10, oś Y' od -10 do 0")));
+    // Seen from O'x'y', Oxy turns the other way.
+    EXPECT_TRUE(description.contains(QStringLiteral("prędkością kątową -0.4 rad/s")));
     EXPECT_TRUE(description.contains(QStringLiteral("kropkowany ślad")));
 }
 

@@ -52,6 +52,14 @@ TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
     EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("-0.00"));
     EXPECT_EQ(form->NumEdit4->NumericValue(), 0.0);
 
+    // 1027.9 * 1.005 is 1033.0394999... in extended precision, which rounds to
+    // 1033.039; the same product in double is 1033.0395000...09 and would
+    // round up to 1033.040.
+    form->NumEdit1->SetText(QStringLiteral("1027.90"));
+    form->NumEdit5->SetText(QStringLiteral("1.005"));
+    Derive(form->SpeedButton1);
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1033.03"));
+
     form->NumEdit1->SetText(QStringLiteral("12345678.00"));
     form->NumEdit5->SetText(QStringLiteral("1.000"));
     Derive(form->SpeedButton1); // 1.234568E7: the mantissa, cut

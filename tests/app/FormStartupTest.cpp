@@ -77,7 +77,7 @@ TEST_F(FormTest, BuildsTheSevenSceneItems) {
         EXPECT_EQ(item.Kind, e.kind) << i;
         EXPECT_EQ(item.X1, e.x1) << i;
         EXPECT_EQ(item.Y1, e.y1) << i;
-        if (ItemKind::HasSecondPoint(item.Kind)) {
+        if (e.kind == ItemKind::Line) {
             EXPECT_EQ(item.X2, e.x2) << i;
             EXPECT_EQ(item.Y2, e.y2) << i;
         }

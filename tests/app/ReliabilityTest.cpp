@@ -8,6 +8,7 @@
 #include "TTimer.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPaintEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <string>
 
 namespace {
@@ -62,55 +62,73 @@ TEST_F(Reliability, WindowFaultsWhileRunningLeaveTimeAndSceneGoingOn) {
     EXPECT_EQ(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
 }
 
-// Each parameter at the edges of what the fields hold, the others at their
-// start values, in both observers, with the origin in the corner and centred:
-// a thousand steps, at most one error box, and a chart that still paints.
-TEST_F(Reliability, ExtremeParametersRunWithoutHarm) {
+// Each parameter at the largest magnitude a field holds, put in as a user
+// does, reaches the run whole: the field and then the parameter hold exactly
+// that value, a velocity that carries the point past the largest double stops
+// the run with one error box shown through the timer's own path, and the
+// picture stays the one a fresh paint gives. (The motion itself at these
+// values, in every view, is the simulation tests' business.)
+TEST_F(Reliability, ExtremeParametersReachTheRunWhole) {
     TNumEdit* fields[] = {form->NumEdit1, form->NumEdit2, form->NumEdit3, form->NumEdit4,
                           form->NumEdit5};
     const QString designTexts[] = {"5.00", "0.00", "0.00", "2.00", "0.400"};
-    const QString max = QStringLiteral("17") + QString(307, u'0');
-    const QString values[] = {max + ".00", "-" + max + ".00", "1e-300", "-1e-300", "0.00"};
+    const QString digits = QStringLiteral("17") + QString(307, u'0');
     form->CheckBox1->click();
-    int runs = 0;
-    std::string table; // which runs stopped with a box, for the record
+    int run = 0;
     for (int field = 0; field < 5; ++field) {
-        for (const QString& value : values) {
-            for (int observer = 0; observer < 2; ++observer) {
-                for (bool centred : {false, true}) {
-                    for (int i = 0; i < 5; ++i)
-                        fields[i]->SetText(designTexts[i]);
-                    // 1e-300 goes into the free field as typed; the fixed fields
-                    // cut it to their decimals, which is what a user gets there.
-                    fields[field]->SetText(value);
-                    if (form->RadioGroup1->ItemIndex() != observer)
-                        form->RadioGroup1->Button(observer)->click();
-                    if (form->CheckBox2->isChecked() != centred)
-                        form->CheckBox2->click();
-                    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-                    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-                    ErrorBoxWatcher watcher;
-                    for (int i = 0; i < 1000 && form->Timer1->Enabled(); ++i)
-                        Tick(1);
-                    EXPECT_LE(watcher.Boxes().size(), 1u)
-                        << field << " " << value.left(8).toStdString();
-                    for (const auto& box : watcher.Boxes())
-                        table += "field " + std::to_string(field + 1) + " = " +
-                                 value.left(6).toStdString() + (observer ? " O'x'y'" : " Oxy") +
-                                 (centred ? " centred: " : ": ") + box.text.toStdString() +
-                                 " after " + std::to_string(form->Snapshot().Time) + " s\n";
-                    const TPlotChart& chart = *form->PlotChart1;
-                    EXPECT_FALSE(chart.Picture().isNull());
-                    EXPECT_EQ(chart.Picture(), form->PlotChart1->RenderFromScratch());
-                    if (form->SpeedButton3->Down())
-                        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-                    ++runs;
-                }
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE("field " + std::to_string(field + 1) + (sign > 0 ? " +" : " -"));
+            for (int i = 0; i < 5; ++i)
+                fields[i]->SetText(designTexts[i]);
+            TNumEdit& edit = *fields[field];
+            // The free field takes the exponent form; the fixed ones all the digits.
+            const QString typed = (sign < 0 ? QStringLiteral("-") : QString()) +
+                                  (field == 1 ? QStringLiteral("1.7e308") : digits + ".00");
+            QApplication::clipboard()->setText(typed);
+            edit.setFocus();
+            edit.selectAll();
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            if (field == 1) {
+                EXPECT_EQ(edit.text(), typed) << "the free field keeps what was typed";
             }
+            EXPECT_EQ(edit.NumericValue(), sign * 1.7e308);
+
+            // Every view in turn, so that each meets a huge parameter.
+            const int observer = run % 2;
+            const bool centred = run / 2 % 2 == 1;
+            ++run;
+            if (form->RadioGroup1->ItemIndex() != observer)
+                form->RadioGroup1->Button(observer)->click();
+            if (form->CheckBox2->isChecked() != centred)
+                form->CheckBox2->click();
+            QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+            const TForm1::State state = form->Snapshot();
+            const double parameters[] = {state.X0, state.Y0, state.Vx, state.Vy, state.Omega};
+            EXPECT_EQ(parameters[field], sign * 1.7e308);
+
+            QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+            ErrorBoxWatcher watcher;
+            for (int i = 0; i < 30 && form->Timer1->Enabled(); ++i)
+                Tick(1);
+            const bool velocity = field == 2 || field == 3;
+            if (velocity) {
+                // 1.7e307 a tick: the eleventh passes the largest double.
+                ASSERT_EQ(watcher.Boxes().size(), 1u);
+                EXPECT_EQ(watcher.Boxes()[0].title, QStringLiteral("Vantelo"));
+                EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("Floating point overflow."));
+                EXPECT_NEAR(form->Snapshot().Time, 1.1, 1e-9);
+                EXPECT_FALSE(form->Timer1->Enabled()) << "the failing run is halted";
+            } else {
+                // Huge positions and omega only turn items, and a turn keeps
+                // the distance from the origin.
+                EXPECT_TRUE(watcher.Boxes().empty());
+                EXPECT_NEAR(form->Snapshot().Time, 3.0, 1e-9);
+            }
+            EXPECT_EQ(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
+            if (form->SpeedButton3->Down())
+                QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
         }
     }
-    EXPECT_EQ(runs, 100);
-    std::cout << (table.empty() ? std::string("no run raised\n") : table);
 }
 
 } // namespace

@@ -2,14 +2,18 @@
 #include "FormFixture.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
+#include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,23 @@ protected:
         EXPECT_EQ(form->CheckBox1->isEnabled(), !down);
         EXPECT_EQ(form->CheckBox2->isEnabled(), !down);
         EXPECT_FALSE(form->SpeedButton4->Down());
+    }
+    // All seven scene items where a reset puts them, and no trace.
+    void ExpectSceneAtRest(double x0, double y0) {
+        const Scene& scene = form->SceneItems();
+        EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
+        using P = std::pair<double, double>;
+        const auto at = [](const ChartItemHandle& item) { return P(item->X1, item->Y1); };
+        const auto end = [](const ChartItemHandle& item) { return P(item->X2, item->Y2); };
+        EXPECT_EQ(at(scene.CarriedMark), P(x0, y0));
+        EXPECT_EQ(at(scene.InertialMark), P(x0, y0));
+        EXPECT_EQ(at(scene.PointMark), P(x0, y0));
+        EXPECT_EQ(at(scene.AxisLabelX), P(9.7, 0.3));
+        EXPECT_EQ(at(scene.AxisLabelY), P(0.3, 9.7));
+        EXPECT_EQ(at(scene.AxisLineX), P(0, 0));
+        EXPECT_EQ(end(scene.AxisLineX), P(20, 0));
+        EXPECT_EQ(at(scene.AxisLineY), P(0, 0));
+        EXPECT_EQ(end(scene.AxisLineY), P(0, 20));
     }
 };
 
@@ -48,11 +69,18 @@ TEST_F(RunControl, StartStopAndClearFollowTheStateTable) {
     ExpectState(false, "Start", false);
     EXPECT_EQ(form->Snapshot().Time, 0.0);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
-    const Scene& scene = form->SceneItems();
-    EXPECT_EQ(scene.PointMark->X1, 5.0);
-    EXPECT_EQ(scene.CarriedMark->Y1, 0.0);
-    EXPECT_EQ(scene.AxisLineX->X2, 20.0);
-    EXPECT_EQ(scene.AxisLineX->Y2, 0.0);
+    ExpectSceneAtRest(5, 0);
+}
+
+// Wyczyść after a run seen from O'x'y', where every one of the seven items
+// moves, the inertial mark included.
+TEST_F(RunControl, ClearPutsEveryItemBackAfterARotatingRun) {
+    form->RadioGroup1->Button(1)->click();
+    Click(form->SpeedButton3);
+    Tick(7);
+    form->NumEdit1->SetText(QStringLiteral("3.00"));
+    Click(form->SpeedButton4);
+    ExpectSceneAtRest(3, 0);
 }
 
 TEST_F(RunControl, APressReleasedOutsideChangesNothing) {

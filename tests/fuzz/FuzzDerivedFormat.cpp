@@ -34,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // decimals, which moves it by at most half of 0.00001 more.
     const long double unit7 = std::pow(10.0L, std::floor(std::log10(magnitude)) - 6);
     const bool exponentForm = text.contains(u'E');
+    // Exponent form exactly when the rounded value has eight digits before
+    // the point; fixed form with exactly five decimals.
+    if (exponentForm != (magnitude >= 9999999.5L))
+        std::abort();
+    if (!exponentForm && text.size() - text.indexOf(u'.') - 1 != 5)
+        std::abort();
     const long double allowed =
         unit7 / 2 * (1 + 1e-9L) + (exponentForm ? 0.0L : 5e-6L) + magnitude * 2e-16L;
     if (std::fabs(static_cast<long double>(*back) - value) > allowed)

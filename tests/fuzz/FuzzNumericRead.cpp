@@ -6,6 +6,30 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// A plain decimal both formats read: a sign, up to 30 digits, and a point
+// with up to 30 more. Such a text has a value the C library can tell us.
+bool PlainDecimal(const std::string& s) {
+    std::size_t i = s.empty() || (s[0] != '+' && s[0] != '-') ? 0 : 1;
+    std::size_t whole = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9' && whole < 31)
+        ++i, ++whole;
+    if (whole == 0 || whole > 30)
+        return false;
+    if (i == s.size())
+        return true;
+    if (s[i++] != '.')
+        return false;
+    std::size_t fraction = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i, ++fraction;
+    return i == s.size() && fraction <= 30;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text =
@@ -19,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(value >= f.rangeLow && value <= f.rangeHigh))
             std::abort();
         if (!parsed && value != 0.0)
+            std::abort();
+        const std::string ascii = text.toStdString();
+        if (PlainDecimal(ascii) && !(parsed && *parsed == std::strtod(ascii.c_str(), nullptr)))
             std::abort();
     }
     return 0;

@@ -143,6 +143,10 @@ TEST_F(RealWindow, MovingPointRunsWhereThePhysicsPutsItInBothObservers) {
         // The time the run reached, from the distance to the origin: |r|^2 = 25 + 4 t^2.
         const double t = std::sqrt(std::max(0.0, dataX * dataX + dataY * dataY - 25)) / 2;
         EXPECT_GT(t, 0.5) << "the point moved";
+        // Ticks never come faster than every 100 ms, so the simulated time
+        // cannot run ahead of the wall clock: a step of more than 0.1 s
+        // would, and would still keep the point on its path.
+        EXPECT_LE(t, std::chrono::duration<double>(view.run).count() + 0.3);
         const QPointF expected = Physics(t, view.rotating);
         EXPECT_NEAR(dataX, expected.x(), 1.5 / 41) << "rotating " << view.rotating;
         EXPECT_NEAR(dataY, expected.y(), 1.5 / 41) << "rotating " << view.rotating;

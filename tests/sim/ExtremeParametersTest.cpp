@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The exact extreme values, including those the fixed-point fields cannot
@@ -32,6 +34,13 @@ TEST(ExtremeParameters, StepsEndCleanlyOrWithOneMathError) {
                     }
                     chart->Redraw();
                 }
+                // Only a huge velocity carries the point past the largest
+                // double, on the eleventh step of 1.7e307; positions and
+                // omega only turn items, which keeps their distance.
+                const bool overflows =
+                    (parameter == 2 || parameter == 3) && std::fabs(value) == 1.7e308;
+                EXPECT_EQ(faults, overflows ? 1 : 0) << parameter << " " << value;
+                EXPECT_NEAR(time, overflows ? 1.1 : 100.0, 1e-6) << parameter << " " << value;
                 EXPECT_EQ(chart->Picture(), chart->RenderFromScratch());
                 for (std::size_t i = 0; i < chart->ItemCount(); ++i) {
                     const ChartItem& item = chart->Item(i);

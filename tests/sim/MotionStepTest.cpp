@@ -45,6 +45,15 @@ TEST_F(MotionStepTest, InRotatingFrameThePointIsTheInertialPositionTurnedBack) {
     // Oxy turns clockwise as seen from O'x'y'.
     EXPECT_NEAR(scene.AxisLineX->Y2, 20 * std::sin(a), 1e-12);
     EXPECT_NEAR(scene.CarriedMark->Y1, 5 * std::sin(a), 1e-12);
+    // After a second, the inertial (5, 2) turned back by the whole 0.4 rad the
+    // frame has turned, not by one step's angle.
+    Steps(9, Observer::Rotating);
+    EXPECT_NEAR(scene.InertialMark->X1, 5.0, 1e-12);
+    EXPECT_NEAR(scene.InertialMark->Y1, 2.0, 1e-12);
+    EXPECT_NEAR(scene.PointMark->X1, 5.384142, 1e-6);
+    EXPECT_NEAR(scene.PointMark->Y1, -0.104970, 1e-6);
+    EXPECT_NEAR(scene.AxisLineX->Y2, -7.788367, 1e-6);
+    EXPECT_NEAR(scene.CarriedMark->Y1, -1.947092, 1e-6);
 }
 
 TEST_F(MotionStepTest, WithoutRotationTheFrameStaysAndBothViewsAgree) {
@@ -81,20 +90,40 @@ TEST_F(MotionStepTest, TraceGrowsOneRedDottedSegmentPerStepOnlyWhenTraced) {
     }
 }
 
-TEST(MotionStepOrder, AFaultingTurnLeavesTheLaterItemsAsTheyWere) {
-    // The carried mark near (max, max) overflows when turned; in Oxy the frame's
-    // lines turn before it and its Y label after it.
+// The carried mark starts at (1.75e308, 1.75e308), whose distance from the
+// origin is beyond the largest double, so turning it overflows; the
+// velocity pulls the moving point back far enough that it does not. The
+// five turns come in an order of their own for each observer: Y' label last
+// in Oxy, the carried mark last in O'x'y'.
+struct StepOrderCase {
+    Observer observer;
+    bool labelYTurned;  // turned before the fault
+    bool carriedXMoved; // the coordinate worked out first was stored
+};
+
+class MotionStepOrder : public ::testing::TestWithParam<StepOrderCase> {};
+
+TEST_P(MotionStepOrder, AFaultingTurnLeavesTheLaterItemsAsTheyWere) {
+    const StepOrderCase& c = GetParam();
     auto chart = DesignedChart();
     Scene scene;
-    scene.Build(*chart, 1.75e308, 1.75e308);
+    const double far = 1.75e308;
+    scene.Build(*chart, far, far);
     double time = 0;
-    const MotionInput input{Observer::Inertial, false, 0.0, 0.0, 0.4, 100};
+    const MotionInput input{c.observer, false, -1.7e308, -1.7e308, 0.4, 100};
     EXPECT_THROW(MotionStep(*chart, scene, input, time), EOverflow);
-    EXPECT_NE(scene.AxisLineY->X2, 0.0) << "turned before the fault";
+    EXPECT_NEAR(scene.PointMark->X1 / 1e308, c.observer == Observer::Inertial ? 1.58 : 1.64, 0.01)
+        << "the point moved before any turn";
+    EXPECT_NE(scene.AxisLineX->Y2, 0.0) << "turned before the fault";
     EXPECT_NE(scene.AxisLabelX->Y1, 0.3) << "turned before the fault";
-    EXPECT_EQ(scene.AxisLabelY->X1, 0.3) << "not reached";
-    EXPECT_NE(scene.CarriedMark->X1, 1.75e308) << "its x was stored before its y overflowed";
-    EXPECT_EQ(scene.CarriedMark->Y1, 1.75e308);
+    EXPECT_NE(scene.AxisLineY->X2, 0.0) << "turned before the fault";
+    EXPECT_EQ(scene.AxisLabelY->X1 != 0.3, c.labelYTurned);
+    EXPECT_EQ(scene.CarriedMark->X1 != far, c.carriedXMoved);
+    EXPECT_EQ(scene.CarriedMark->Y1, far);
 }
+
+INSTANTIATE_TEST_SUITE_P(Observers, MotionStepOrder,
+                         ::testing::Values(StepOrderCase{Observer::Inertial, false, true},
+                                           StepOrderCase{Observer::Rotating, true, false}));
 
 } // namespace

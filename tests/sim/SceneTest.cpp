@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class SceneTest : public ::testing::Test {
@@ -20,25 +22,35 @@ protected:
     Scene scene;
 };
 
-TEST_F(SceneTest, ResetDropsExactlyTheTraceAndPutsItemsBack) {
+TEST_F(SceneTest, ResetDropsExactlyTheTraceAndPutsEveryItemBack) {
     AddTrace(25);
-    scene.PointMark.SetPoint1(7, 8);
-    scene.AxisLineX.SetPoint2(3, 4);
-    scene.AxisLabelY.SetPoint1(-1, 2);
+    // Every one of the seven moved away from where a reset puts it (the axis
+    // lines by their far ends: turning about the origin never moves the
+    // first points, and the reset leaves those alone).
+    for (const ChartItemHandle& mark : {scene.CarriedMark, scene.InertialMark, scene.PointMark})
+        mark.SetPoint1(7, 8);
+    for (const ChartItemHandle& label : {scene.AxisLabelX, scene.AxisLabelY})
+        label.SetPoint1(-1, 2);
+    for (const ChartItemHandle& line : {scene.AxisLineX, scene.AxisLineY})
+        line.SetPoint2(3, 4);
     scene.AxisLabelX.SetText(QStringLiteral("X"));
     scene.PointMark.SetMarkCode(24);
 
     scene.Reset(*chart, 1.5, -2.5);
     ASSERT_EQ(chart->ItemCount(), 7u);
     EXPECT_EQ(chart->LastItem(), scene.AxisLineY);
-    for (const ChartItemHandle& mark : {scene.CarriedMark, scene.InertialMark, scene.PointMark}) {
-        EXPECT_EQ(mark->X1, 1.5);
-        EXPECT_EQ(mark->Y1, -2.5);
-    }
-    EXPECT_EQ(scene.AxisLineX->X2, 20.0);
-    EXPECT_EQ(scene.AxisLineX->Y2, 0.0);
-    EXPECT_EQ(scene.AxisLabelY->X1, 0.3);
-    EXPECT_EQ(scene.AxisLabelY->Y1, 9.7);
+    const auto at = [](const ChartItemHandle& item) { return std::pair{item->X1, item->Y1}; };
+    const auto end = [](const ChartItemHandle& item) { return std::pair{item->X2, item->Y2}; };
+    using P = std::pair<double, double>;
+    EXPECT_EQ(at(scene.CarriedMark), P(1.5, -2.5));
+    EXPECT_EQ(at(scene.InertialMark), P(1.5, -2.5));
+    EXPECT_EQ(at(scene.PointMark), P(1.5, -2.5));
+    EXPECT_EQ(at(scene.AxisLabelX), P(9.7, 0.3));
+    EXPECT_EQ(at(scene.AxisLabelY), P(0.3, 9.7));
+    EXPECT_EQ(at(scene.AxisLineX), P(0, 0));
+    EXPECT_EQ(end(scene.AxisLineX), P(20, 0));
+    EXPECT_EQ(at(scene.AxisLineY), P(0, 0));
+    EXPECT_EQ(end(scene.AxisLineY), P(0, 20));
     // Texts, codes and colours are the view's business, not the reset's.
     EXPECT_EQ(scene.AxisLabelX->Text, QStringLiteral("X"));
     EXPECT_EQ(scene.PointMark->MarkCode, 24);

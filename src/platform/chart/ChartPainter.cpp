@@ -210,8 +210,10 @@ void ChartPainter::PaintText(const ChartItem& item) {
     const TextSprites::Sprite& sprite = sprites_.Get(item.Text, font, item.Color);
     const int width = sprite.image.width();
     const int height = sprite.image.height();
-    const int anchorX = static_cast<int>(std::lround(x));
-    const int anchorY = static_cast<int>(std::lround(y));
+    // The same rounding as every other item, so a label sits on the pixel a
+    // mark at its anchor would.
+    const int anchorX = static_cast<int>(std::nearbyint(x));
+    const int anchorY = static_cast<int>(std::nearbyint(y));
     int left = anchorX - width / 2;
     if (settings_.textAlignment == taLeftJustify)
         left = anchorX;

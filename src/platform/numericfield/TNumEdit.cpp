@@ -1,8 +1,13 @@
 #include "TNumEdit.h"
 
 #include <algorithm>
+#include <limits>
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+    // A line edit cuts longer texts to its length limit before anyone sees
+    // them, which could turn a pasted number into another one; the check
+    // takes every text whole instead.
+    setMaxLength(std::numeric_limits<int>::max());
     // textChanged comes for typed and assigned texts alike, before setText returns.
     connect(this, &QLineEdit::textChanged, this, &TNumEdit::CheckText);
 }

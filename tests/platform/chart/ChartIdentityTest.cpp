@@ -105,4 +105,58 @@ TEST(ChartIdentity, LongMixedSequencesMatchAFreshPaint) {
     }
 }
 
+// A lesson's pattern: the scene's items first, texts among them, then a
+// long run of appends, with edits that mostly land on items already on the
+// cached layer, several between two redraws and in no particular order.
+TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
+    auto chart = DesignedChart();
+    std::mt19937 random(20261216);
+    const auto coordinate = [&] { return std::uniform_real_distribution<double>(-2, 12)(random); };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    std::vector<ChartItemHandle> handles;
+    const auto keep = [&] { handles.push_back(chart->LastItem()); };
+    chart->SetDataColor(clRed);
+    for (int i = 0; i < 3; ++i) {
+        chart->AddMarkItem(5, 0, 24);
+        keep();
+    }
+    chart->AddTextItem(9.7, 0.3, 8, QStringLiteral("X'"));
+    keep();
+    chart->AddLineItem(0, 0, 20, 0);
+    keep();
+    chart->AddTextItem(0.3, 9.7, 8, QStringLiteral("Y'"));
+    keep();
+    chart->AddLineItem(0, 0, 0, 20);
+    keep();
+    chart->Redraw();
+
+    for (int round = 0; round < 2000; ++round) {
+        const int kind = pick(10);
+        if (kind < 6) {
+            chart->SetPenStyle(pick(2) ? psDot : psSolid);
+            chart->AddLineItem(coordinate(), coordinate(), coordinate(), coordinate());
+            keep();
+        } else if (kind == 6) {
+            chart->AddMarkItem(coordinate(), coordinate(), pick(2) ? 17 : 24);
+            keep();
+        } else if (kind < 9) {
+            for (int edits = 1 + pick(3); edits > 0; --edits) {
+                const ChartItemHandle& item = handles[pick(static_cast<int>(handles.size()))];
+                if (pick(2))
+                    item.SetPoint1(coordinate(), coordinate());
+                else
+                    item.SetColor(pick(2) ? clBlack : clRed);
+            }
+        } else if (handles.size() > 7) {
+            chart->DropLastItem();
+            handles.pop_back();
+        }
+        if (pick(2) == 0) {
+            chart->Redraw();
+            ASSERT_EQ(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+        }
+    }
+}
+
 } // namespace

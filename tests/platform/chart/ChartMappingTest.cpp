@@ -35,7 +35,8 @@ TEST(ChartMapping, FarAndNonFinitePositionsHaveNoPixel) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double x : {1.7e308, -1.7e308, inf, -inf, std::nan("")})
         EXPECT_FALSE(m.Column(x).has_value()) << x;
-    EXPECT_TRUE(std::isfinite(static_cast<double>(m.ColumnF(1.7e308) / 1e300)));
+    // Far positions still map exactly: 35 + 1.7e308 * 41 columns.
+    EXPECT_NEAR(static_cast<double>(m.ColumnF(1.7e308) / 1e300), 6.97e9, 1.0);
 }
 
 TEST(ChartMapping, UnusableSpansMapNothing) {

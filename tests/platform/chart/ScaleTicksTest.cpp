@@ -43,10 +43,12 @@ TEST(ScaleTicks, UnusableSpansGiveNoTicks) {
          {std::pair{5.0, 5.0}, {10.0, 0.0}, {-1.7e308, 1.7e308}, {0.0, inf}, {std::nan(""), 1.0}}) {
         const ScaleTicks t = ScaleTicks::Linear(lo, hi, true);
         EXPECT_TRUE(t.numbered.empty()) << lo << ".." << hi;
-        EXPECT_LE(t.minor.size(), 1000u);
+        EXPECT_TRUE(t.minor.empty()) << lo << ".." << hi;
     }
-    // Bounds so far from zero that neighbouring multiples coincide.
-    EXPECT_TRUE(ScaleTicks::Linear(1e20, 1e20 + 10, true).numbered.empty());
+    // Bounds so far from zero that neighbouring multiples of the step (500)
+    // coincide: 2^62 / 500 is beyond 2^53, where adding one changes nothing.
+    const double far = std::ldexp(1.0, 62);
+    EXPECT_TRUE(ScaleTicks::Linear(far, far + 2048, true).numbered.empty());
 }
 
 } // namespace

@@ -173,12 +173,12 @@ TEST(TPlotChart, RotatedLineFollowsTheMapping) {
                 EXPECT_EQ(found, -1) << "two red pixels in column " << x;
                 found = y;
             }
-        if (ideal <= 32.5) {
-            EXPECT_EQ(found, -1) << x;
-        } else if (ideal < 441.5) {
+        if (ideal < 441.5) { // not on the bottom border, which is drawn over it
             EXPECT_LE(std::abs(found - ideal), 0.5 + 1e-9) << x;
         }
     }
+    // The last column inside, 409 of the 755 steps: 442 - 172.8.
+    EXPECT_EQ(PixelAt(p, 444, 269), Red);
     for (int y = 0; y < 474; ++y)
         for (int x : {446, 450, 459})
             EXPECT_NE(PixelAt(p, x, y), Red);
@@ -247,6 +247,16 @@ TEST(TPlotChart, TextItemsAreCentredOnTheirAnchor) {
     chart->AddTextItem(5, 5, 8, QStringLiteral("MMMM"));
     chart->Redraw();
     const QImage& p = chart->Picture();
+    // Transparent: over a black band, nothing of the text's box turns white.
+    auto banded = DesignedChart();
+    banded->SetDataColor(clBlack);
+    for (int k = -8; k <= 8; ++k)
+        banded->AddLineItem(3, 5 + k / 41.0, 7, 5 + k / 41.0); // rows 229 to 245
+    banded->SetDataColor(clRed);
+    banded->AddTextItem(5, 5, 8, QStringLiteral("MMMM"));
+    banded->Redraw();
+    EXPECT_EQ(CountInked(banded->Picture(), 200, 229, 280, 245, White),
+              (280 - 200 + 1) * (245 - 229 + 1));
     int left = 460, right = -1, top = 474, bottom = -1;
     for (int y = 33; y < 442; ++y)
         for (int x = 36; x < 445; ++x)
@@ -259,7 +269,6 @@ TEST(TPlotChart, TextItemsAreCentredOnTheirAnchor) {
     ASSERT_GE(right, left);
     EXPECT_LE(std::abs((left + right) / 2.0 - 240), 2.0);
     EXPECT_LE(std::abs((top + bottom) / 2.0 - 237), 3.0);
-    EXPECT_EQ(PixelAt(p, 240, 237 - 12), White); // transparent: no box around it
 }
 
 TEST(TPlotChart, TextsKeepFifteenCharacters) {
@@ -267,7 +276,7 @@ TEST(TPlotChart, TextsKeepFifteenCharacters) {
     chart->AddTextItem(0, 0, 8, QStringLiteral("0123456789abcdefghij"));
     EXPECT_EQ(chart->LastItem()->Text, QStringLiteral("0123456789abcde"));
     chart->LastItem().SetText(QStringLiteral("ąęśćżźńół0123456789"));
-    EXPECT_EQ(chart->LastItem()->Text.size(), 15);
+    EXPECT_EQ(chart->LastItem()->Text, QStringLiteral("ąęśćżźńół012345"));
 }
 
 TEST(TPlotChart, NewItemsTakeTheCurrentDrawingSettings) {
@@ -344,15 +353,27 @@ TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
+    // Red pixels on the middle row: exactly so many, at least so many (where
+    // a text at the far end adds some of its own), or only what a text
+    // near the middle can add.
+    enum Count { Exactly, AtLeast, TextOnly };
     struct Line {
         double x1, y1, x2, y2;
-        int redOnRow237; // red pixels expected on the middle row
+        Count count;
+        int redOnRow237;
     };
     const std::vector<Line> lines{
-        {-big, 5, big, 5, 409}, {big, 5, -big, 5, 409},    {-inf, 5, inf, 5, 0},
-        {nan, 5, 5, 5, 0},      {5, nan, 5, 5, 0},         {big, big, -big, -big, 0},
-        {tiny, 5, 5, 5, 205},   {big, -big, big, big, 0},  {-big, -big, -big, big, 0},
-        {5, 5, 5, big, 1},      {-1e300, 5, 1e-300, 5, 0},
+        {-big, 5, big, 5, Exactly, 409},
+        {big, 5, -big, 5, Exactly, 409},
+        {-inf, 5, inf, 5, Exactly, 0},
+        {nan, 5, 5, 5, TextOnly, 0},
+        {5, nan, 5, 5, TextOnly, 0},
+        {big, big, -big, -big, Exactly, 0},
+        {tiny, 5, 5, 5, AtLeast, 205},
+        {big, -big, big, big, Exactly, 0},
+        {-big, -big, -big, big, Exactly, 0},
+        {5, 5, 5, big, Exactly, 7}, // the disc's middle row; the line goes up
+        {-1e300, 5, 1e-300, 5, TextOnly, 0},
     };
     for (const Line& line : lines) {
         auto chart = DesignedChart();
@@ -361,14 +382,21 @@ TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
         chart->AddMarkItem(line.x1, line.y1, 24);
         chart->AddTextItem(line.x2, line.y2, 8, QStringLiteral("Y"));
         chart->Redraw();
+        const QImage& p = chart->Picture();
         int red = 0;
         for (int x = 36; x < 445; ++x)
-            red += PixelAt(chart->Picture(), x, 237) == Red;
-        if (line.redOnRow237 > 1)
+            red += PixelAt(p, x, 237) == Red;
+        if (line.count == Exactly)
+            EXPECT_EQ(red, line.redOnRow237) << line.x1 << " " << line.x2;
+        else if (line.count == AtLeast)
             EXPECT_GE(red, line.redOnRow237) << line.x1 << " " << line.x2;
         else
-            EXPECT_LE(red, 1 + 7) << line.x1 << " " << line.x2;
-        EXPECT_EQ(PixelAt(chart->Picture(), 35, 237), Black);
+            EXPECT_LE(red, 8) << line.x1 << " " << line.x2;
+        EXPECT_EQ(PixelAt(p, 35, 237), Black);
+        if (line.y2 == big && line.x1 == 5) {
+            for (int y = 33; y < 234; ++y) // from the top border down to the disc
+                EXPECT_EQ(PixelAt(p, 240, y), Red) << y;
+        }
     }
     // Ranges themselves at the edge of the doubles.
     auto chart = DesignedChart();
@@ -377,7 +405,10 @@ TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
     chart->SetRangeLoX(-big);
     chart->SetRangeHiY(nan);
     chart->Redraw();
-    EXPECT_FALSE(chart->Picture().isNull());
+    // No span to map the y range: no item, no crosshair and no x ticks (the
+    // x span overflows the doubles).
+    EXPECT_EQ(CountInked(chart->Picture(), 36, 33, 444, 441, White), 0);
+    EXPECT_EQ(CountInked(chart->Picture(), 36, 443, 444, 449, chart->WindColor()), 0);
 }
 
 TEST(TPlotChart, ALineWithOneFarEndStillShowsItsVisiblePart) {
@@ -386,10 +417,9 @@ TEST(TPlotChart, ALineWithOneFarEndStillShowsItsVisiblePart) {
     chart->AddLineItem(5, 5, 5 + 1e17, 5 + 1e16); // slope 0.1, the far end 4e18 pixels out
     chart->Redraw();
     // At column 404 the line is 16.4 pixels above row 237.
-    int red = 0;
-    for (int y = 219; y <= 223; ++y)
-        red += PixelAt(chart->Picture(), 404, y) == Red;
-    EXPECT_EQ(red, 1);
+    EXPECT_EQ(PixelAt(chart->Picture(), 404, 221), Red);
+    EXPECT_NE(PixelAt(chart->Picture(), 404, 220), Red);
+    EXPECT_NE(PixelAt(chart->Picture(), 404, 222), Red);
 }
 
 TEST(TPlotChart, PointerIsACrossOverThePlottingAreaOnly) {

@@ -92,6 +92,13 @@ TEST(NumericText, CheckKeepsFixedDecimalsAndRefusesWhatDoesNotRead) {
         {"1e3", "0.00", Free, "1e3", true},
         {"", "0.00", Free, "", true},
         {"11", "0.00", narrow, "0.00", false}, // out of range
+        {"10", "0.00", narrow, "10", true},    // the range's ends belong to it
+        {"-10", "0.00", narrow, "-10", true},
+        {"10.01", "0.00", narrow, "0.00", false},
+        {"-10.01", "0.00", narrow, "0.00", false},
+        {"1.7e308", "0.00", Free, "1.7e308", true},
+        {"-1.7e308", "0.00", Free, "-1.7e308", true},
+        {"1.7000000000000001e308", "0.00", Free, "0.00", false},
         {"1e400", "0.00", Free, "0.00", false},
         {"x", "0.00", Free, "0.00", false},
     };

@@ -27,10 +27,10 @@ void CaretAt(TNumEdit& field, int position) {
 TEST(TNumEdit, FixedPointFieldKeepsItsPointAndDecimals) {
     auto field = Field(itFixPoint, 2, QStringLiteral("2.00"));
 
-    CaretAt(*field, 4);
-    QTest::keyClick(field.get(), Qt::Key_Comma);
+    CaretAt(*field, 1);
+    QTest::keyClick(field.get(), Qt::Key_Comma); // "2,.00" reads as "2..00"
     EXPECT_EQ(field->text(), QStringLiteral("2.00")) << "a comma is refused";
-    EXPECT_EQ(field->cursorPosition(), 4) << "the caret goes one place to the left";
+    EXPECT_EQ(field->cursorPosition(), 1) << "the caret goes one place to the left";
 
     CaretAt(*field, 2);
     QTest::keyClick(field.get(), Qt::Key_Backspace); // deletes the point
@@ -114,6 +114,28 @@ TEST(TNumEdit, OutOfRangeAndHugePastesAreRefusedWithoutHarm) {
     EXPECT_EQ(field->text(), QStringLiteral("5"));
     field->SetText(QStringLiteral("$") + QString(40, u'F'));
     EXPECT_EQ(field->text(), QStringLiteral("5"));
+}
+
+// A pasted text longer than an edit line usually holds reaches the check
+// whole: cut short, 40,000 zeros and a 5 would read as 0.
+TEST(TNumEdit, ALongPasteIsCheckedWhole) {
+    auto field = Field(itDynamic, 2, QStringLiteral("1"));
+    const QString zerosAndFive = QString(40000, u'0') + QStringLiteral("5");
+    QApplication::clipboard()->setText(zerosAndFive);
+    field->selectAll();
+    QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), zerosAndFive);
+    EXPECT_EQ(field->NumericValue(), 5.0);
+
+    // Refused whole as well: the digits read, the letter at the end does not.
+    QApplication::clipboard()->setText(QString(40000, u'7') + QStringLiteral("x"));
+    field->selectAll();
+    QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), zerosAndFive);
+
+    auto fixed = Field(itFixPoint, 2, QStringLiteral("2.00"));
+    fixed->SetText(QString(40000, u'0') + QStringLiteral("3.25"));
+    EXPECT_EQ(fixed->text(), QStringLiteral("3.25"));
 }
 
 } // namespace
