@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs whatever the build and the tests need and this machine lacks.
+# Given package names, installs only those (when missing) instead.
 set -euo pipefail
 
-packages=(
-  cmake g++ make
-  qt6-base-dev libqt6svg6
-  libgtest-dev
-  xvfb xauth libx11-dev libxcb1-dev libxtst-dev
-  fonts-dejavu-core
-  desktop-file-utils appstream
-)
-# Callers add what only they need, such as the benchmark library.
-read -r -a extra <<<"${VANTELO_EXTRA_PACKAGES:-}"
-packages+=("${extra[@]}")
+if (($#)); then
+  packages=("$@")
+else
+  packages=(
+    cmake g++ make
+    qt6-base-dev libqt6svg6 qt6-translations-l10n
+    libgtest-dev
+    xvfb xauth libx11-dev libxcb1-dev libxtst-dev
+    fonts-dejavu-core
+    desktop-file-utils appstream
+  )
+  # Callers add what only they need, such as the benchmark library.
+  read -r -a extra <<<"${VANTELO_EXTRA_PACKAGES:-}"
+  packages+=("${extra[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

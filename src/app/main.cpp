@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     TApplication Application;
     Application.SetTitle(QStringLiteral("Vantelo"));
     QApplication::setApplicationName(Application.Title());
+    Application.LoadPolishQtTexts();
 
     TForm1 Form1(Application);
     CloseRequestFilter closeRequests(&Form1);

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 void TApplication::ShowException(const std::exception& error) {
@@ -21,4 +22,11 @@ void TApplication::CloseErrorBoxes() {
         if (box != nullptr)
             box->accept();
     }
+}
+
+bool TApplication::LoadPolishQtTexts() {
+    if (!qtTexts_.load(QStringLiteral("qtbase_pl"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&qtTexts_);
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <utility>
@@ -31,8 +32,15 @@ public:
     // Closes the error boxes that are open, as their OK buttons would.
     void CloseErrorBoxes();
 
+    // Qt's own texts (a field's context menu, the buttons of standard boxes)
+    // in Polish like the rest of the window, whatever the user's language.
+    // False when Qt's translations are not installed: those texts then stay
+    // in English, and the program works as before.
+    bool LoadPolishQtTexts();
+
 private:
     QString title_;
+    QTranslator qtTexts_; // takes itself off the application when destroyed
     // A box can open over another: a tick may fail while a box waits.
     std::vector<QPointer<QMessageBox>> openBoxes_;
 };
