@@ -4,6 +4,11 @@
 //   FromScratch/<observer>/<trace>  the same picture painted from every item, the
 //                                   cost a paint-everything chart pays each tick
 //   PictureCopy                     one copy of the chart's 460 x 474 picture
+//   WindowTick/<trace>              one tick of the shown window: the step and
+//                                   the event processing that puts the new
+//                                   picture into the window's backing store
+//   LateEditRecovery                a step once a late item of a 100,000-item
+//                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
 //   TraceMemory                     bytes a trace item costs, all told
 
@@ -19,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <malloc.h>
 #include <memory>
@@ -63,6 +69,43 @@ BENCHMARK(MotionStep)
     ->ArgsProduct({{0, 1}, {0, 1000, 10000, 100000, 1000000}})
     ->ArgNames({"observer", "trace"})
     ->Unit(benchmark::kMicrosecond);
+
+void WindowTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, state.range(0));
+    form->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form->Timer1Timer(nullptr);
+        QApplication::processEvents();
+    }
+    state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
+}
+BENCHMARK(WindowTick)->Arg(0)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
+
+void LateEditRecovery(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, 100000);
+    TPlotChart& chart = *form->PlotChart1;
+    chart.AddLineItem(1, 1, 2, 2);
+    const ChartItemHandle late = chart.LastItem();
+    for (int i = 0; i < 1000; ++i)
+        chart.AddLineItem(1, 2, 2, 1);
+    chart.Redraw();
+    // One edit of a late item: everything below it is repainted for a few
+    // steps, until the chart sees that edits have left it.
+    late.SetColor(clRed);
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int Settling = 10;
+    for (int i = 0; i < Settling; ++i)
+        form->Timer1Timer(nullptr);
+    const std::chrono::duration<double, std::milli> settling =
+        std::chrono::steady_clock::now() - start;
+    for (auto _ : state)
+        form->Timer1Timer(nullptr);
+    state.counters["settling_ms"] = settling.count();
+}
+BENCHMARK(LateEditRecovery)->Unit(benchmark::kMicrosecond);
 
 void FromScratch(benchmark::State& state) {
     TApplication application;

@@ -26,6 +26,11 @@ void ChartDisplayList::DropLast() {
         lastEdited_ = items_.empty() ? std::nullopt : std::optional(items_.size() - 1);
 }
 
+std::span<const std::size_t> ChartDisplayList::TextsFrom(std::size_t from) const {
+    const auto first = std::lower_bound(texts_.begin(), texts_.end(), from);
+    return {first, texts_.end()};
+}
+
 void ChartDisplayList::MarkPainted() {
     lastEdited_.reset();
     droppedTo_ = items_.size();

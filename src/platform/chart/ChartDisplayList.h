@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The chart's items in drawing order. A deque keeps appends cheap without the
@@ -27,9 +28,9 @@ public:
     std::optional<std::size_t> LastEdited() const { return lastEdited_; }
     // The shortest length the list had since the last MarkPainted.
     std::size_t DroppedTo() const { return droppedTo_; }
-    // One past the last text item: texts are smoothed, so whatever lies under
-    // them shows through their edges.
-    std::size_t AfterLastText() const { return texts_.empty() ? 0 : texts_.back() + 1; }
+    // The places of the text items from `from` on, ascending: texts are
+    // smoothed, so whatever lies under them shows through their edges.
+    std::span<const std::size_t> TextsFrom(std::size_t from) const;
     void MarkPainted();
 
 private:

@@ -25,6 +25,16 @@ long double ChartMapping::RowF(double y) const {
     return area_.top + h - (static_cast<long double>(y) - ranges_.loY) * h / spanY_;
 }
 
+long double ChartMapping::XAtColumn(long double column) const {
+    const long double w = area_.right - area_.left;
+    return ranges_.loX + (column - area_.left) * spanX_ / w;
+}
+
+long double ChartMapping::YAtRow(long double row) const {
+    const long double h = area_.bottom - area_.top;
+    return ranges_.loY + (area_.top + h - row) * spanY_ / h;
+}
+
 std::optional<int> ChartMapping::Column(double x, int reach) const {
     if (!valid_)
         return std::nullopt;

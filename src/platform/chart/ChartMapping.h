@@ -45,6 +45,10 @@ public:
 
     long double ColumnF(double x) const;
     long double RowF(double y) const;
+    // The inverse: the data coordinate at a column or a row, fractional ones
+    // and those beyond the area included. Meaningful only while Valid().
+    long double XAtColumn(long double column) const;
+    long double YAtRow(long double row) const;
 
     // The nearest pixel, an exact half to the even neighbour; none when the
     // position is not finite or lies beyond `reach` pixels of the area.

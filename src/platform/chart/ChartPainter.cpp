@@ -1,6 +1,7 @@
 #include "ChartPainter.h"
 
 #include "MarkShape.h"
+#include "PictureChanges.h"
 #include "ScaleTicks.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int XShortTickLength = 4;
 constexpr int YTickLength = 6;
 constexpr int TextGap = 2; // between a tick's end and its number
 constexpr int NameGap = 3; // between the border and the ordinate's name
+// The coverage of what lies over every item.
+constexpr std::uint32_t Topmost = std::numeric_limits<std::uint32_t>::max();
 
 // Text items give their size in points; the chart lays out at 96 pixels per
 // inch. Sizes are held to what a label could sensibly use on a chart.
@@ -55,7 +59,7 @@ PixelRect ChartPainter::PlotRect() const {
     return {a.left, a.top, a.right + scale_ - 1, a.bottom + scale_ - 1};
 }
 
-void ChartPainter::SetLayering(Layering layering, std::vector<std::uint8_t>* coverage) {
+void ChartPainter::SetLayering(Layering layering, std::vector<std::uint32_t>* coverage) {
     layering_ = coverage != nullptr ? layering : Layering::Plain;
     coverage_ = coverage != nullptr ? coverage->data() : nullptr;
 }
@@ -154,9 +158,11 @@ void ChartPainter::DrawFrameText(QPainter& painter, const QString& text, int x, 
     painter.drawText(QPoint(left, baseline), text);
 }
 
-void ChartPainter::PaintItem(const ChartItem& item) {
+void ChartPainter::PaintItem(const ChartItem& item, std::size_t index) {
     if (!mapping_.Valid())
         return;
+    // Lists beyond four thousand million items share the last level.
+    index_ = static_cast<std::uint32_t>(std::min<std::size_t>(index, Topmost - 2));
     switch (item.Kind) {
     case ItemKind::Mark:
         PaintMark(item);
@@ -286,26 +292,44 @@ void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int si
     }
 }
 
+bool ChartPainter::Admits(qsizetype at) const {
+    switch (layering_) {
+    case Layering::Under:
+        return coverage_[at] <= index_;
+    case Layering::Over:
+        return coverage_[at] != Topmost;
+    default:
+        return true;
+    }
+}
+
+void ChartPainter::Painted(int x, int y, qsizetype at) {
+    if (layering_ == Layering::Over)
+        coverage_[at] = index_ + 1;
+    else if (layering_ == Layering::Top)
+        coverage_[at] = Topmost;
+    if (touched_ != nullptr)
+        touched_->push_back(PictureChanges::Pack(x, y));
+}
+
 void ChartPainter::Plot(int x, int y, TColor color) {
     const qsizetype at = y * stride_ + x;
-    if (layering_ == Layering::Under && coverage_[at] != 0)
+    if (!Admits(at))
         return;
     bits_[at] = color;
-    if (layering_ == Layering::Over)
-        coverage_[at] = 1;
+    Painted(x, y, at);
 }
 
 void ChartPainter::Blend(int x, int y, QRgb source) {
     const qsizetype at = y * stride_ + x;
-    if (layering_ == Layering::Under && coverage_[at] != 0)
+    if (!Admits(at))
         return;
     const QRgb below = bits_[at];
     const int keep = 255 - qAlpha(source);
     const auto mix = [keep](int s, int d) { return s + (d * keep + 127) / 255; };
     bits_[at] = qRgb(mix(qRed(source), qRed(below)), mix(qGreen(source), qGreen(below)),
                      mix(qBlue(source), qBlue(below)));
-    if (layering_ == Layering::Over)
-        coverage_[at] = 1;
+    Painted(x, y, at);
 }
 
 void ChartPainter::FillRect(PixelRect rect, TColor color) {
@@ -316,5 +340,9 @@ void ChartPainter::FillRect(PixelRect rect, TColor color) {
     for (int y = top; y <= bottom; ++y) {
         QRgb* line = bits_ + y * stride_;
         std::fill(line + left, line + std::max(left, right + 1), color);
+        if (layering_ == Layering::Top || touched_ != nullptr) {
+            for (int x = left; x <= right; ++x)
+                Painted(x, y, y * stride_ + x);
+        }
     }
 }

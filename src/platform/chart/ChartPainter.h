@@ -16,10 +16,13 @@ class QPainter;
 #include <span>
 #include <vector>
 
-// How item pixels meet a coverage map, one byte a pixel of the image: Plain
-// ignores it; Over marks every pixel it paints, so that later Under painting
-// stays beneath them, as an earlier item stays beneath a later one.
-enum class Layering { Plain, Over, Under };
+// How item pixels meet a coverage map that holds, for each pixel of the image,
+// one more than the place of the last cached item painted there (0 for
+// none). Plain ignores it; Over paints cached items and marks their pixels;
+// Under paints an item only where no later item is cached, so it stays
+// beneath those as an earlier item stays beneath a later one; Top paints what
+// lies over every item (the border, the crosshair), which nothing paints over.
+enum class Layering { Plain, Over, Under, Top };
 
 // Paints a chart picture into an image, layer by layer, in the order a whole
 // redraw uses: frame (margins, scales, names, plotting area), items first to
@@ -34,10 +37,14 @@ public:
     ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
                  TextSprites& sprites, int scale = 1);
 
-    void SetLayering(Layering layering, std::vector<std::uint8_t>* coverage);
+    void SetLayering(Layering layering, std::vector<std::uint32_t>* coverage);
+    // Notes every pixel painted from now on (as PictureChanges packs them),
+    // so that a caller can tell which parts of the image changed.
+    void RecordInto(std::vector<std::uint32_t>* touched) { touched_ = touched; }
 
     void PaintFrame();
-    void PaintItem(const ChartItem& item);
+    // `index` is the item's place in the display list, which layering needs.
+    void PaintItem(const ChartItem& item, std::size_t index = 0);
     void PaintBorder();
     void PaintCrossHair();
 
@@ -55,6 +62,10 @@ private:
     PixelRect PlotRect() const;
     void Plot(int x, int y, TColor color);
     void Blend(int x, int y, QRgb premultiplied);
+    // Whether the item being painted may paint the pixel, and the notes of
+    // having painted it.
+    bool Admits(qsizetype at) const;
+    void Painted(int x, int y, qsizetype at);
     void FillRect(PixelRect rect, TColor color);
     void DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
                        Qt::Alignment horizontal);
@@ -69,5 +80,7 @@ private:
     TextSprites& sprites_;
     int scale_;
     Layering layering_ = Layering::Plain;
-    std::uint8_t* coverage_ = nullptr;
+    std::uint32_t* coverage_ = nullptr;
+    std::uint32_t index_ = 0;
+    std::vector<std::uint32_t>* touched_ = nullptr;
 };

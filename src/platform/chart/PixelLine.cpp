@@ -80,10 +80,29 @@ bool ClipToBox(Segment& s, long double left, long double top, long double right,
     return (a | b) == Inside;
 }
 
-// a / n rounded to nearest, halves away from zero; n > 0.
-std::int64_t RoundDiv(std::int64_t a, std::int64_t n) {
-    return a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n));
-}
+// i * delta / steps rounded to nearest, halves away from zero, for i
+// counting up one at a time from `first` (|delta| <= steps, steps > 0): one
+// division to start, then only additions.
+class RoundedSteps {
+public:
+    RoundedSteps(std::int64_t delta, std::int64_t steps, std::int64_t first)
+        : sign_(delta < 0 ? -1 : 1), add_(2 * (delta < 0 ? -delta : delta)), period_(2 * steps) {
+        const std::int64_t start = first * add_ + steps;
+        whole_ = start / period_;
+        rest_ = start % period_;
+    }
+    std::int64_t Value() const { return sign_ * whole_; }
+    void Next() {
+        rest_ += add_;
+        if (rest_ >= period_) {
+            rest_ -= period_;
+            ++whole_;
+        }
+    }
+
+private:
+    std::int64_t sign_, add_, period_, whole_, rest_;
+};
 
 std::span<const int> PenPattern(TPenStyle style) {
     static constexpr std::array<int, 2> dash{6, 2};
@@ -165,9 +184,11 @@ std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, lo
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, steps);
 
-    for (std::int64_t i = first; i <= last; ++i) {
-        const int x = static_cast<int>(ax + RoundDiv(i * dx, steps));
-        const int y = static_cast<int>(ay + RoundDiv(i * dy, steps));
+    RoundedSteps across(dx, steps, first);
+    RoundedSteps down(dy, steps, first);
+    for (std::int64_t i = first; i <= last; ++i, across.Next(), down.Next()) {
+        const int x = static_cast<int>(ax + across.Value());
+        const int y = static_cast<int>(ay + down.Value());
         if (clip.Contains(x, y) && PenPaints(style, i / std::max(unit, 1)))
             pixels.push_back({x, y});
     }

@@ -1,14 +1,19 @@
 #include "TPlotChart.h"
 
+#include "ChartMapping.h"
 #include "ChartPainter.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 TPlotChart::TPlotChart(QWidget* parent) : QWidget(parent) {
     settings_.windColor = palette().color(QPalette::Button).rgba();
@@ -92,48 +97,64 @@ void TPlotChart::Redraw() {
         return;
     }
     const int scale = DeviceScale();
-    UpdateStableLayer(scale);
-    if (picture_.size() != stable_.base.size())
-        picture_ = QImage(stable_.base.size(), QImage::Format_RGB32);
-    std::memcpy(picture_.bits(), stable_.base.constBits(),
-                static_cast<std::size_t>(picture_.sizeInBytes()));
+    const bool fresh = UpdateStableLayer(scale);
+    if (fresh || picture_.size() != stable_.base.size())
+        changes_.CopyAll(picture_, stable_.base);
+    else
+        changes_.Restore(picture_, stable_.base);
     picture_.setDevicePixelRatio(scale);
 
     ChartPainter painter(picture_, settings_, font(), sprites_, scale);
+    painter.RecordInto(changes_.Touched());
     painter.SetLayering(Layering::Under, &stable_.coverage);
     const std::size_t moving = std::min(stable_.stableFrom, items_.Count());
     for (std::size_t i = 0; i < moving; ++i)
-        painter.PaintItem(items_.At(i));
-    painter.SetLayering(Layering::Plain, nullptr);
-    painter.PaintBorder();
-    painter.PaintCrossHair();
+        painter.PaintItem(items_.At(i), i);
+    for (const std::size_t i : items_.TextsFrom(moving))
+        painter.PaintItem(items_.At(i), i);
     items_.MarkPainted();
-    update();
+
+    const QRegion changed = changes_.Finish(picture_, stable_.base, scale);
+    if (!changed.isEmpty())
+        update(changed);
 }
 
-void TPlotChart::UpdateStableLayer(int scale) {
-    // Edited items and texts (smoothed, so they cannot lie on the cached
-    // layer without what is under them) leave it; the layer then starts after them.
-    std::size_t stableFrom = std::max(stable_.stableFrom, items_.AfterLastText());
-    if (const auto edited = items_.LastEdited())
-        stableFrom = std::max(stableFrom, *edited + 1);
+std::size_t TPlotChart::LayerStartWanted() {
+    const auto edited = items_.LastEdited();
+    recentEdits_[redraws_++ % recentEdits_.size()] = edited ? *edited + 1 : 0;
+    return *std::max_element(recentEdits_.begin(), recentEdits_.end());
+}
+
+bool TPlotChart::UpdateStableLayer(int scale) {
+    const std::size_t wanted = LayerStartWanted();
     const bool frameChanged = !stable_.valid || stable_.scale != scale ||
                               stable_.base.size() != size() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
-    // Only dropping items that lie on the layer spoils it.
+    // An item on the layer was edited, or one was dropped from it; or the
+    // items between the wanted start and the present one have not been
+    // edited for a few redraws, so they can lie on the layer again.
+    const auto edited = items_.LastEdited();
+    const bool layerItemEdited = edited && *edited >= stable_.stableFrom;
     const bool lostPaintedItems =
         stable_.painted > stable_.stableFrom && items_.DroppedTo() < stable_.painted;
-    if (frameChanged || lostPaintedItems || stableFrom != stable_.stableFrom)
-        RebuildStableLayer(stableFrom, scale);
+    const bool settled = wanted < stable_.stableFrom;
+    const bool fresh = frameChanged || layerItemEdited || lostPaintedItems || settled;
+    if (fresh)
+        RebuildStableLayer(wanted, scale);
 
     const std::size_t count = items_.Count();
     if (stable_.painted >= count)
-        return;
+        return fresh;
     ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
     painter.SetLayering(Layering::Over, &stable_.coverage);
-    for (std::size_t i = stable_.painted; i < count; ++i)
-        painter.PaintItem(items_.At(i));
+    painter.RecordInto(changes_.LayerPainted());
+    // Texts are painted with each redraw instead, over what lies under them.
+    for (std::size_t i = stable_.painted; i < count; ++i) {
+        if (items_.At(i).Kind != ItemKind::Text)
+            painter.PaintItem(items_.At(i), i);
+    }
     stable_.painted = count;
+    return fresh;
 }
 
 void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
@@ -143,7 +164,12 @@ void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
     stable_.settings = settings_;
     stable_.font = font();
     stable_.scale = scale;
-    ChartPainter(stable_.base, settings_, font(), sprites_, scale).PaintFrame();
+    ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
+    painter.PaintFrame();
+    // The border and the crosshair lie over every item, whenever it comes.
+    painter.SetLayering(Layering::Top, &stable_.coverage);
+    painter.PaintBorder();
+    painter.PaintCrossHair();
     stable_.stableFrom = stableFrom;
     stable_.painted = stableFrom;
     stable_.valid = true;
@@ -168,13 +194,16 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     // Shows the last picture; anything beyond it (a chart grown since the
     // last Redraw) in the margin colour.
     QPainter painter(this);
-    const QRect dirty = event->rect();
     const QRect logical(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
-    if (!logical.contains(dirty))
-        painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
-    painter.setClipRect(dirty);
-    if (!picture_.isNull())
-        painter.drawImage(QPoint(0, 0), picture_);
+    const int scale = std::max(1, static_cast<int>(picture_.devicePixelRatio()));
+    for (const QRect& dirty : event->region()) {
+        if (!logical.contains(dirty))
+            painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
+        const QRect shown = dirty & logical;
+        if (!shown.isEmpty())
+            painter.drawImage(shown, picture_,
+                              QRect(shown.topLeft() * scale, shown.size() * scale));
+    }
 }
 
 void TPlotChart::mouseMoveEvent(QMouseEvent* event) {
@@ -184,5 +213,66 @@ void TPlotChart::mouseMoveEvent(QMouseEvent* event) {
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
+    pointer_ = at;
+    emit PointerMoved();
     QWidget::mouseMoveEvent(event);
+}
+
+void TPlotChart::leaveEvent(QEvent* event) {
+    ForgetPointer();
+    QWidget::leaveEvent(event);
+}
+
+void TPlotChart::ForgetPointer() {
+    if (!pointer_)
+        return;
+    pointer_.reset();
+    emit PointerMoved();
+}
+
+void TPlotChart::RecallPointer() {
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(at))
+        return;
+    pointer_ = at;
+    emit PointerMoved();
+}
+
+std::optional<TPlotChart::PointerPlace> TPlotChart::Pointer() const {
+    if (!pointer_)
+        return std::nullopt;
+    const ChartMapping mapping(width(), height(), settings_.rims, settings_.ranges);
+    const QPoint at = *pointer_;
+    if (!mapping.Valid() || !mapping.Area().Contains(at.x(), at.y()))
+        return std::nullopt;
+    return PointerPlace{at, static_cast<double>(mapping.XAtColumn(at.x())),
+                        static_cast<double>(mapping.YAtRow(at.y()))};
+}
+
+void TPlotChart::CopyToClipboard() const {
+    if (!picture_.isNull())
+        QGuiApplication::clipboard()->setImage(picture_);
+}
+
+QMenu* TPlotChart::ContextMenu() {
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(this);
+        menu_->setAccessibleName(QStringLiteral("Menu wykresu"));
+        menu_->addAction(QStringLiteral("Kopiuj wykres"), this, [this] { CopyToClipboard(); });
+        // The pointer may rest over the chart when the menu goes, and no move
+        // would tell of it until the pointer moves again.
+        connect(menu_, &QMenu::aboutToHide, this, &TPlotChart::RecallPointer);
+    }
+    return menu_;
+}
+
+void TPlotChart::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu opens over the pointer: what was shown for the pointer's place
+    // steps aside until the pointer moves again.
+    ForgetPointer();
+    QMenu* menu = ContextMenu();
+    // A popup is a window of its own and does not take its parent's font.
+    menu->setFont(font());
+    menu->popup(event->globalPos());
+    event->accept();
 }

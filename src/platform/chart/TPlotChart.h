@@ -8,10 +8,16 @@
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
 #include "ChartSettings.h"
+#include "PictureChanges.h"
 #include "TextSprites.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QMenu;
 
 // A chart control: a plotting area with linear scales and axis names, and a
 // display list of marks, lines and texts drawn in data coordinates.
@@ -22,8 +28,10 @@
 //
 // Redraw keeps its cost flat however long the list grows: items that have not
 // changed since they were first painted stay in a cached picture of the frame,
-// and only the items before them (those edited since, and texts) are painted
-// again, underneath the cached ones where those cover them.
+// and only the items before them (those edited lately) and the texts after
+// them are painted again, underneath the cached ones where those cover them.
+// Only the pixels that differ from the cached picture are put back and shown
+// again, so a redraw costs what changed, not the size of the chart.
 class TPlotChart : public QWidget {
     Q_OBJECT
 
@@ -43,6 +51,23 @@ public:
     const QImage& Picture() const { return picture_; }
     // The whole picture painted afresh from every item, as Redraw shows it.
     QImage RenderFromScratch();
+    // Puts the picture on the clipboard as an image, exactly as shown: at the
+    // device's resolution and as of the last Redraw.
+    void CopyToClipboard() const;
+
+    // The pointer over the plotting area: the pixel of the control under it
+    // and the data coordinates of that pixel.
+    struct PointerPlace {
+        QPoint pixel;
+        double x = 0.0;
+        double y = 0.0;
+    };
+    // Where the pointer rests over the plotting area; none while it is
+    // elsewhere, off the control or under the chart's menu. PointerMoved
+    // tells when this may have changed.
+    std::optional<PointerPlace> Pointer() const;
+    // The right button's menu, its first entry "Kopiuj wykres"; made on first use.
+    QMenu* ContextMenu();
 
     // Ranges. Setting a bound closer than the minimum span to the opposite
     // one pushes the opposite one away to exactly that span.
@@ -100,18 +125,25 @@ public:
     std::uint8_t ClassDefault() const { return classDefault_; }
     void SetClassDefault(std::uint8_t layer) { classDefault_ = layer; }
 
+signals:
+    // The pointer moved over the control or left it.
+    void PointerMoved();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The pointer is a cross over the plotting area and the arrow elsewhere;
     // the mouse changes nothing else.
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The frame and the items that stay put: items [stableFrom, painted)
-    // lie on `base`, and `coverage` marks the pixels they painted.
+    // The frame and the items that stay put: the items other than texts in
+    // [stableFrom, painted) lie on `base`, and `coverage` holds for each pixel
+    // one more than the place of the last of them painted there, 0 for none.
     struct StableLayer {
         QImage base;
-        std::vector<std::uint8_t> coverage;
+        std::vector<std::uint32_t> coverage;
         ChartSettings settings;
         QFont font;
         int scale = 1;
@@ -121,16 +153,30 @@ private:
     };
 
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
-    void UpdateStableLayer(int scale);
+    void ForgetPointer();
+    // Takes up the pointer where it now is, over the control or not.
+    void RecallPointer();
+    // True when the layer was painted afresh.
+    bool UpdateStableLayer(int scale);
     void RebuildStableLayer(std::size_t stableFrom, int scale);
+    // Where the layer must start: after every item edited in the last few
+    // redraws, so that a late edit moves it only until edits leave that item.
+    std::size_t LayerStartWanted();
 
     ChartSettings settings_;
     ChartDisplayList items_;
     QImage picture_;
     StableLayer stable_;
+    // One past the highest item edited, for each of the last few redraws.
+    std::array<std::size_t, 4> recentEdits_{};
+    std::size_t redraws_ = 0;
+    PictureChanges changes_;
     TextSprites sprites_;
     TColor dataColor_ = clBlack;
     TPenStyle penStyle_ = psSolid;
     std::uint8_t lineWidth_ = 1;
     std::uint8_t classDefault_ = 0;
+    // The last position of the pointer over the control, in its pixels.
+    std::optional<QPoint> pointer_;
+    QMenu* menu_ = nullptr;
 };

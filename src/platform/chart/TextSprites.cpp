@@ -4,7 +4,7 @@
 #include <QPainter>
 
 const TextSprites::Sprite& TextSprites::Get(const QString& text, const QFont& font, TColor color) {
-    const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(color, 16);
+    Key key{text, font, color};
     if (const auto found = sprites_.find(key); found != sprites_.end())
         return found->second;
     if (sprites_.size() >= Capacity)
@@ -21,5 +21,5 @@ const TextSprites::Sprite& TextSprites::Get(const QString& text, const QFont& fo
     painter.setPen(QColor::fromRgba(color));
     painter.drawText(QPoint(0, sprite.ascent), text);
     painter.end();
-    return sprites_.emplace(key, std::move(sprite)).first->second;
+    return sprites_.emplace(std::move(key), std::move(sprite)).first->second;
 }

@@ -3,6 +3,7 @@
 #include "ChartTypes.h"
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QImage>
 #include <QString>
 
@@ -21,6 +22,20 @@ public:
     const Sprite& Get(const QString& text, const QFont& font, TColor color);
 
 private:
+    // What a sprite is drawn from; comparing and hashing these is cheap
+    // beside building a text key from the font on every redraw.
+    struct Key {
+        QString text;
+        QFont font;
+        TColor color;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return qHashMulti(0, key.text, key.font, key.color);
+        }
+    };
+
     static constexpr std::size_t Capacity = 64;
-    std::unordered_map<QString, Sprite> sprites_;
+    std::unordered_map<Key, Sprite, KeyHash> sprites_;
 };

@@ -48,4 +48,49 @@ TEST(ChartMapping, UnusableSpansMapNothing) {
     }
 }
 
+// The three views the window shows: the corner, the turned O'x'y' one and the centred one.
+const ChartRanges Views[] = {{0, 10, 0, 10}, {0, 10, -10, 0}, {-10, 10, -10, 10}};
+
+TEST(ChartMapping, InverseGivesTheRangeEndsOnTheBorderLines) {
+    for (const ChartRanges& r : Views) {
+        const ChartMapping m = Designed(r);
+        EXPECT_EQ(m.XAtColumn(35), r.loX);
+        EXPECT_EQ(m.XAtColumn(445), r.hiX);
+        EXPECT_EQ(m.YAtRow(442), r.loY);
+        EXPECT_EQ(m.YAtRow(32), r.hiY);
+    }
+}
+
+TEST(ChartMapping, InverseFollowsTheMappingRuleInsideAndBeyondTheArea) {
+    struct Case {
+        ChartRanges ranges;
+        long double column, row;
+        double x, y;
+    };
+    const Case cases[] = {
+        // 41 pixels a unit in the corner views, 20.5 in the centred one.
+        {Views[0], 117, 278, 2.0, 4.0},
+        {Views[1], 117, 278, 2.0, -6.0},
+        {Views[2], 240, 237, 0.0, 0.0},
+        {Views[2], 55.5, 52.5, -9.0, 9.0},
+        {Views[0], 0, 474, -35.0 / 41, -32.0 / 41},
+        {Views[1], 460, 0, 425.0 / 41, 32.0 / 41},
+    };
+    for (const Case& c : cases) {
+        const ChartMapping m = Designed(c.ranges);
+        EXPECT_DOUBLE_EQ(static_cast<double>(m.XAtColumn(c.column)), c.x) << c.column;
+        EXPECT_DOUBLE_EQ(static_cast<double>(m.YAtRow(c.row)), c.y) << c.row;
+    }
+}
+
+TEST(ChartMapping, InverseLeadsBackToEveryPixelOfTheArea) {
+    for (const ChartRanges& r : Views) {
+        const ChartMapping m = Designed(r);
+        for (int column = 35; column <= 445; ++column)
+            ASSERT_EQ(m.Column(static_cast<double>(m.XAtColumn(column))), column);
+        for (int row = 32; row <= 442; ++row)
+            ASSERT_EQ(m.Row(static_cast<double>(m.YAtRow(row))), row);
+    }
+}
+
 } // namespace

@@ -1,0 +1,98 @@
+#include "PictureChanges.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QRgb* Pixels(QImage& image) {
+    return reinterpret_cast<QRgb*>(image.bits());
+}
+
+const QRgb* Pixels(const QImage& image) {
+    return reinterpret_cast<const QRgb*>(image.constBits());
+}
+
+} // namespace
+
+void PictureChanges::CopyAll(QImage& picture, const QImage& layer) {
+    if (picture.size() != layer.size() || picture.format() != layer.format())
+        picture = QImage(layer.size(), layer.format());
+    std::memcpy(picture.bits(), layer.constBits(), static_cast<std::size_t>(layer.sizeInBytes()));
+    differing_.clear();
+    shown_.clear();
+    touched_.clear();
+    all_ = true;
+}
+
+void PictureChanges::Restore(QImage& picture, const QImage& layer) {
+    stride_ = static_cast<std::size_t>(layer.bytesPerLine()) / sizeof(QRgb);
+    const std::size_t pixels = stride_ * static_cast<std::size_t>(layer.height());
+    if (stamps_.size() != pixels || ++round_ == 0) {
+        stamps_.assign(pixels, 0);
+        round_ = 1;
+    }
+    QRgb* shown = Pixels(picture);
+    const QRgb* kept = Pixels(layer);
+    shown_.clear();
+    for (const std::uint32_t packed : differing_) {
+        const std::size_t at = Offset(packed);
+        if (stamps_[at] == round_)
+            continue;
+        stamps_[at] = round_;
+        shown_.emplace_back(packed, shown[at]);
+        shown[at] = kept[at];
+    }
+    differing_.clear();
+    touched_.clear();
+    all_ = false;
+}
+
+QRegion PictureChanges::Finish(const QImage& picture, const QImage& layer, int scale) {
+    QRegion changed;
+    if (all_) {
+        changed = QRegion(0, 0, (picture.width() + scale - 1) / scale,
+                          (picture.height() + scale - 1) / scale);
+    } else {
+        constexpr int Side = 1 << TileShift;
+        tilesAcross_ = static_cast<std::size_t>((picture.width() + Side - 1) >> TileShift);
+        const int down = (picture.height() + Side - 1) >> TileShift;
+        tiles_.assign(tilesAcross_ * static_cast<std::size_t>(down), 0);
+        const QRgb* now = Pixels(picture);
+        const QRgb* kept = Pixels(layer);
+        // Pixels put back from the layer changed if they now show something
+        // else than before; pixels painted only now showed the layer before.
+        for (const auto& [packed, before] : shown_) {
+            if (now[Offset(packed)] != before)
+                Mark(packed);
+        }
+        for (const std::uint32_t packed : touched_) {
+            const std::size_t at = Offset(packed);
+            if (stamps_[at] != round_ && now[at] != kept[at])
+                Mark(packed);
+        }
+        // Runs of changed tiles along each row of tiles, in layout pixels.
+        const auto layout = [scale](int device) { return (device + scale - 1) / scale; };
+        for (int row = 0; row < down; ++row) {
+            const std::uint8_t* tiles =
+                tiles_.data() + static_cast<std::size_t>(row) * tilesAcross_;
+            for (int column = 0; column < static_cast<int>(tilesAcross_);) {
+                if (tiles[column] == 0) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < static_cast<int>(tilesAcross_) && tiles[column] != 0)
+                    ++column;
+                const int left = first * Side / scale;
+                const int top = row * Side / scale;
+                changed +=
+                    QRect(left, top, layout(column * Side) - left, layout((row + 1) * Side) - top);
+            }
+        }
+    }
+    differing_.swap(touched_);
+    touched_.clear();
+    all_ = false;
+    return changed;
+}
