@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "MotionStep.h"
 #include "ParameterField.h"
+#include "Readout.h"
 #include "RunControl.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
@@ -15,8 +16,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
+#include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -73,6 +77,7 @@ TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
     WireHandlers();
+    AddKeyboardShortcuts();
     decimalSeparator_ = locale().decimalPoint();
     application_.Run([this] { FormCreate(this); });
 }
@@ -174,13 +179,17 @@ void TForm1::NameForScreenReaders() {
 
 void TForm1::DescribeChart() {
     PlotChart1->setAccessibleDescription(
-        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega));
+        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega) + u' ' +
+        DescribeTime(Time));
 }
 
 void TForm1::WireHandlers() {
+    // A handler may reset the time or change the view under a resting pointer.
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
-        connect(control, signal, this,
-                [this, control, handler] { application_.Run([&] { (this->*handler)(control); }); });
+        connect(control, signal, this, [this, control, handler] {
+            application_.Run([&] { (this->*handler)(control); });
+            ShowTime();
+        });
     };
     wire(SpeedButton1, &TSpeedButton::clicked, &TForm1::SpeedButton1Click);
     wire(SpeedButton2, &TSpeedButton::clicked, &TForm1::SpeedButton2Click);
@@ -190,6 +199,39 @@ void TForm1::WireHandlers() {
     wire(CheckBox1, &QCheckBox::clicked, &TForm1::CheckBox1Click);
     wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
+    connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
+}
+
+void TForm1::AddKeyboardShortcuts() {
+    // The speed buttons never take the focus; these keys click them from
+    // anywhere in the window.
+    const auto clickWith = [this](Qt::Key key, TSpeedButton* button, const QString& tip) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this, [button] { button->click(); });
+        // A held key would start and stop the run over and over.
+        shortcut->setAutoRepeat(false);
+        button->setToolTip(tip);
+    };
+    clickWith(Qt::Key_F5, SpeedButton3, QStringLiteral("Start/Stop (F5)"));
+    clickWith(Qt::Key_F6, SpeedButton4, QStringLiteral("Wyczyść (F6)"));
+    // A numeric field with the focus takes Ctrl+C for its own text first.
+    new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
+}
+
+void TForm1::ShowTime() {
+    DescribeChart();
+    ShowReadout();
+}
+
+void TForm1::ShowReadout() {
+    const auto pointer = PlotChart1->Pointer();
+    if (pointer && isActiveWindow()) {
+        QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
+                           ReadoutText(pointer->x, pointer->y, Time), PlotChart1);
+        readoutShown_ = true;
+    } else if (readoutShown_) {
+        QToolTip::hideText();
+        readoutShown_ = false;
+    }
 }
 
 void TForm1::TimerEvent() {
@@ -199,8 +241,10 @@ void TForm1::TimerEvent() {
         Timer1Timer(Timer1);
     } catch (...) {
         Timer1->SetEnabled(false);
+        ShowTime(); // the failed step still took its time
         throw;
     }
+    ShowTime();
 }
 
 void TForm1::FormCreate(QObject*) {

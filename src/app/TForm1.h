@@ -78,6 +78,11 @@ private:
     void NameForScreenReaders();
     void DescribeChart();
     void WireHandlers();
+    void AddKeyboardShortcuts();
+    // The time and the pointer's place where a person reads them: in the
+    // chart's description and in the readout at the pointer.
+    void ShowTime();
+    void ShowReadout();
     void ReadParameters();
     void BuildScene();
     void ResetScene();
@@ -88,6 +93,8 @@ private:
     TApplication& application_;
     Scene scene_;
     QString decimalSeparator_;
+    // The tooltip up is the readout: only that one is hidden when the pointer goes.
+    bool readoutShown_ = false;
 
     double X0 = 0.0;
     double Y0 = 0.0;

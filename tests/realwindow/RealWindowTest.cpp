@@ -210,4 +210,43 @@ TEST_F(RealWindow, ClosingWhileAnErrorBoxIsOpenEndsTheProgram) {
     // TearDown closes the main window and expects a clean exit.
 }
 
+// X keysyms of the keys used below.
+constexpr unsigned long KeyF5 = 0xFFC2;
+constexpr unsigned long KeyF6 = 0xFFC3;
+constexpr unsigned long KeyDown = 0xFF54;
+constexpr unsigned long KeyReturn = 0xFF0D;
+
+// The keyboard runs the scene, the chart's menu copies what the chart then
+// shows, and a program pasting from the clipboard gets exactly those pixels.
+TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
+    x.Click(window, MovingPointBox.x(), MovingPointBox.y());
+    Pause(200ms);
+    const QImage rest = ChartRegion(x.Grab(window));
+    x.Key(KeyF5);
+    Pause(800ms);
+    EXPECT_NE(ChartRegion(x.Grab(window)), rest) << "F5 started the run";
+    x.Key(KeyF5);
+    Pause(300ms);
+    const QImage stopped = ChartRegion(x.Grab(window));
+
+    // In the chart's left margin, off the plotting area, so that no readout
+    // lies over the picture.
+    x.RightClick(window, 10, 60);
+    Pause(300ms);
+    x.Key(KeyDown); // the first entry, "Kopiuj wykres"
+    x.Key(KeyReturn);
+    Pause(300ms);
+    const QByteArray png = x.Selection("CLIPBOARD", "image/png", 5s);
+    ASSERT_FALSE(png.isEmpty()) << "nothing on the clipboard";
+    const QImage copied = QImage::fromData(png, "PNG");
+    ASSERT_EQ(copied.size(), QSize(460, 474));
+    const QImage shown = ChartRegion(x.Grab(window));
+    EXPECT_EQ(shown, stopped) << "the menu is gone and the picture as it was";
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32).copy(0, 0, 460, 473), shown);
+
+    x.Key(KeyF6);
+    Pause(300ms);
+    EXPECT_EQ(ChartRegion(x.Grab(window)), rest) << "F6 cleared the scene";
+}
+
 } // namespace

@@ -54,6 +54,24 @@ std::vector<Window> Titled(Display* display, const std::string& title) {
     return found;
 }
 
+// A property's bytes, taken off the window. Data too large for one piece
+// (the INCR protocol) is not read: it comes back empty.
+QByteArray TakeProperty(Display* display, Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* bytes = nullptr;
+    QByteArray data;
+    if (XGetWindowProperty(display, window, property, 0, 64L * 1024 * 1024, True, AnyPropertyType,
+                           &type, &format, &count, &left, &bytes) == Success &&
+        format == 8 && type != XInternAtom(display, "INCR", False))
+        data = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count));
+    if (bytes != nullptr)
+        XFree(bytes);
+    return data;
+}
+
 } // namespace
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
@@ -99,6 +117,14 @@ QImage XSession::Grab(Window window) {
 }
 
 void XSession::Click(Window window, int x, int y) {
+    ClickButton(window, x, y, 1);
+}
+
+void XSession::RightClick(Window window, int x, int y) {
+    ClickButton(window, x, y, 3);
+}
+
+void XSession::ClickButton(Window window, int x, int y, unsigned int button) {
     Window child = 0;
     int rootX = 0;
     int rootY = 0;
@@ -107,10 +133,10 @@ void XSession::Click(Window window, int x, int y) {
     XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
     XSync(display_, False);
     Pause(std::chrono::milliseconds(30));
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
     XSync(display_, False);
     Pause(std::chrono::milliseconds(30));
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XSync(display_, False);
 }
 
@@ -159,6 +185,31 @@ void XSession::Close(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
+}
+
+QByteArray XSession::Selection(const std::string& selection, const std::string& target,
+                               std::chrono::milliseconds timeout) {
+    // The answer comes as a property of a window of ours.
+    const Window requestor =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(display_, "VANTELO_TEST_SELECTION", False);
+    XConvertSelection(display_, XInternAtom(display_, selection.c_str(), False),
+                      XInternAtom(display_, target.c_str(), False), property, requestor,
+                      CurrentTime);
+    XFlush(display_);
+    QByteArray data;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    XEvent event;
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < end) {
+        answered = XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &event);
+        if (!answered)
+            Pause(std::chrono::milliseconds(20));
+    }
+    if (answered && event.xselection.property == property)
+        data = TakeProperty(display_, requestor, property);
+    XDestroyWindow(display_, requestor);
+    return data;
 }
 
 ChildProcess::ChildProcess(const std::string& executable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
     QImage Grab(Window window);
     // Press and release the first mouse button at a point of the client area.
     void Click(Window window, int x, int y);
+    // The same with the third button, the one that opens context menus.
+    void RightClick(Window window, int x, int y);
     // Presses and releases a key (an X keysym such as XK_Home) on whatever has the focus.
     void Key(unsigned long keysym);
     // Window faults the system may throw at a program.
@@ -41,8 +44,15 @@ public:
     void ExposeBurst(Window window, int count);
     // Asks the window to close, as a window manager's close button does.
     void Close(Window window);
+    // What the owner of a selection (such as "CLIPBOARD") gives for a target
+    // type (such as "image/png"), asked as a pasting program asks; empty when
+    // it gives nothing within `timeout`.
+    QByteArray Selection(const std::string& selection, const std::string& target,
+                         std::chrono::milliseconds timeout);
 
 private:
+    void ClickButton(Window window, int x, int y, unsigned int button);
+
     _XDisplay* display_ = nullptr;
 };
 

@@ -1,0 +1,114 @@
+#include "ChartFixture.h"
+#include "FormFixture.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage AsShown(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class ChartCopy : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(form->isActiveWindow());
+        QGuiApplication::clipboard()->clear();
+        // A picture that is neither the one at rest nor a fresh paint's by
+        // chance: the point shown and carried a while.
+        form->CheckBox1->click();
+        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+        for (int i = 0; i < 12; ++i)
+            emit form->Timer1->OnTimer();
+    }
+
+    QMenu* OpenMenu(QPoint at) {
+        TPlotChart* chart = form->PlotChart1;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+        QApplication::sendEvent(chart, &event);
+        return chart->ContextMenu();
+    }
+
+    // The clipboard holds the chart's picture, pixel for pixel, as the
+    // window shows it.
+    void ExpectChartCopied() {
+        const QImage copied = QGuiApplication::clipboard()->image();
+        ASSERT_EQ(copied.size(), QSize(460, 474));
+        EXPECT_EQ(AsShown(copied), AsShown(form->PlotChart1->Picture()));
+        // The window cuts the chart's last row: it ends one row above the chart.
+        const QImage window = form->grab().toImage();
+        EXPECT_EQ(AsShown(copied).copy(0, 0, 460, 473), AsShown(window.copy(0, 40, 460, 473)));
+    }
+};
+
+TEST_F(ChartCopy, TheMenusFirstEntryCopiesTheChartWhileRunning) {
+    QMenu* menu = OpenMenu({200, 200});
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->font(), form->font()) << "the window's font";
+    QAction* first = menu->actions().value(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("Kopiuj wykres"));
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(menu);
+    EXPECT_EQ(named->text(QAccessible::Name), QStringLiteral("Menu wykresu"));
+    EXPECT_EQ(named->child(0)->text(QAccessible::Name), QStringLiteral("Kopiuj wykres"));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+    EXPECT_FALSE(menu->isVisible());
+    ExpectChartCopied();
+    EXPECT_TRUE(form->Timer1->Enabled()) << "copying leaves the run alone";
+}
+
+TEST_F(ChartCopy, CtrlCCopiesTheChartUnlessANumericFieldHasTheFocus) {
+    QWidget* places[] = {nullptr, form->RadioGroup1->Button(1), form->CheckBox2};
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // stop: the check boxes take the focus
+    for (QWidget* place : places) {
+        QGuiApplication::clipboard()->clear();
+        if (place != nullptr)
+            place->setFocus();
+        else if (QApplication::focusWidget() != nullptr)
+            QApplication::focusWidget()->clearFocus();
+        ASSERT_EQ(QApplication::focusWidget(), place);
+        QWidget* target = place != nullptr ? place : form.get();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        SCOPED_TRACE(target->metaObject()->className());
+        ExpectChartCopied();
+    }
+
+    QGuiApplication::clipboard()->clear();
+    form->NumEdit4->setFocus();
+    form->NumEdit4->selectAll();
+    QTest::keyClick(form->NumEdit4, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2.00"))
+        << "the field copies its own text";
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+TEST_F(ChartCopy, CopyingChangesNothingOnTheWindow) {
+    const QImage before = form->grab().toImage();
+    const auto state = form->Snapshot();
+    QMenu* menu = OpenMenu({300, 100});
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(form->grab().toImage(), before);
+    EXPECT_EQ(form->Snapshot().Time, state.Time);
+    EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + 12u);
+}
+
+} // namespace
