@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# What a running demonstration costs the machine: starts the real program
+# (Release) on its own Xvfb display, checks "ruchomy punkt", presses "Start",
+# and reads from /proc the CPU time the program and the X server use over
+# 20 seconds, per 100 ms tick. Before that it measures one copy of the
+# chart's picture (the PictureCopy benchmark) as the yardstick, and the
+# program's CPU while it stands stopped. Last it measures the same way a bare
+# window that repaints a 16 x 16 square each tick (bench/RepaintFloor.cpp):
+# what the event loop and the window system cost before any work of ours.
+#   scripts/tick-cost.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+VANTELO_EXTRA_PACKAGES="libbenchmark-dev" scripts/deps.sh
+scripts/deps.sh xdotool
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVANTELO_TESTS=OFF -DVANTELO_BENCH=ON >/dev/null
+cmake --build build-bench --target vantelo vantelo-bench vantelo-repaint-floor -j "$(nproc)" >/dev/null
+
+copy_us=$(QT_QPA_PLATFORM=offscreen build-bench/bench/vantelo-bench \
+  --benchmark_filter='^PictureCopy$' --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+  awk -F, '/PictureCopy_median/ { print $4 }')
+
+calc() { awk "BEGIN { print $1 }"; }
+# CPU seconds a process has used so far (user and system), from /proc.
+cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$1/stat"; }
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# CPU per tick of a process over the measured seconds, in microseconds.
+per_tick() {
+  local start
+  start=$(cpu "$1")
+  sleep "$seconds"
+  calc "($(cpu "$1") - $start) * 1000000 / ($seconds * 10)"
+}
+
+QT_QPA_PLATFORM=xcb build-bench/vantelo &
+program=$!
+window=$(xdotool search --sync --onlyvisible --name '^Vantelo$' | head -n 1)
+sleep 1
+
+# Stopped: nothing should happen at all.
+idle_start=$(cpu "$program")
+sleep 5
+idle=$(calc "$(cpu "$program") - $idle_start")
+
+# Window coordinates of "ruchomy punkt" and of "Start".
+xdotool mousemove --window "$window" 659 224 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 33 18 click 1
+xdotool mousemove --window "$window" 700 500 # off the chart
+sleep 2
+
+xvfb_start=$(cpu "$xvfb")
+program_tick=$(per_tick "$program")
+xvfb_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
+kill "$program"
+wait "$program" 2>/dev/null || true
+
+QT_QPA_PLATFORM=xcb build-bench/bench/vantelo-repaint-floor &
+program=$!
+xdotool search --sync --onlyvisible --name '^Vantelo floor$' >/dev/null
+sleep 2
+floor_tick=$(per_tick "$program")
+
+printf 'PictureCopy:                         %8.1f us\n' "$copy_us"
+printf 'program while stopped, 5 s:          %8.3f s of CPU\n' "$idle"
+printf 'program per tick (%d s running):     %8.1f us  (%.1f x PictureCopy)\n' \
+  "$seconds" "$program_tick" "$(calc "$program_tick / $copy_us")"
+printf 'Xvfb per tick, serving the program:  %8.1f us\n' "$xvfb_tick"
+printf 'bare window repainting 16 x 16:      %8.1f us  (%.1f x PictureCopy)\n' \
+  "$floor_tick" "$(calc "$floor_tick / $copy_us")"
