@@ -22,8 +22,9 @@ copy_us=$(QT_QPA_PLATFORM=offscreen build-bench/bench/vantelo-bench \
   awk -F, '/PictureCopy_median/ { print $4 }')
 
 calc() { awk "BEGIN { print $1 }"; }
-# CPU seconds a process has used so far (user and system), from /proc.
-cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$1/stat"; }
+# CPU seconds a process has used so far, all its threads, from the
+# scheduler's nanosecond counts in /proc (finer than the clock ticks of stat).
+cpu() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f", ns / 1e9 }'; }
 
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
