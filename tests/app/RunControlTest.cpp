@@ -1,5 +1,6 @@
 #include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
+#include "SceneChecks.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -12,8 +13,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 
@@ -34,20 +33,8 @@ protected:
     }
     // All seven scene items where a reset puts them, and no trace.
     void ExpectSceneAtRest(double x0, double y0) {
-        const Scene& scene = form->SceneItems();
         EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
-        using P = std::pair<double, double>;
-        const auto at = [](const ChartItemHandle& item) { return P(item->X1, item->Y1); };
-        const auto end = [](const ChartItemHandle& item) { return P(item->X2, item->Y2); };
-        EXPECT_EQ(at(scene.CarriedMark), P(x0, y0));
-        EXPECT_EQ(at(scene.InertialMark), P(x0, y0));
-        EXPECT_EQ(at(scene.PointMark), P(x0, y0));
-        EXPECT_EQ(at(scene.AxisLabelX), P(9.7, 0.3));
-        EXPECT_EQ(at(scene.AxisLabelY), P(0.3, 9.7));
-        EXPECT_EQ(at(scene.AxisLineX), P(0, 0));
-        EXPECT_EQ(end(scene.AxisLineX), P(20, 0));
-        EXPECT_EQ(at(scene.AxisLineY), P(0, 0));
-        EXPECT_EQ(end(scene.AxisLineY), P(0, 20));
+        ExpectItemsAtRest(form->SceneItems(), x0, y0);
     }
 };
 

@@ -1,9 +1,8 @@
 #include "Scene.h"
 #include "ChartFixture.h"
+#include "SceneChecks.h"
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 
@@ -39,18 +38,7 @@ TEST_F(SceneTest, ResetDropsExactlyTheTraceAndPutsEveryItemBack) {
     scene.Reset(*chart, 1.5, -2.5);
     ASSERT_EQ(chart->ItemCount(), 7u);
     EXPECT_EQ(chart->LastItem(), scene.AxisLineY);
-    const auto at = [](const ChartItemHandle& item) { return std::pair{item->X1, item->Y1}; };
-    const auto end = [](const ChartItemHandle& item) { return std::pair{item->X2, item->Y2}; };
-    using P = std::pair<double, double>;
-    EXPECT_EQ(at(scene.CarriedMark), P(1.5, -2.5));
-    EXPECT_EQ(at(scene.InertialMark), P(1.5, -2.5));
-    EXPECT_EQ(at(scene.PointMark), P(1.5, -2.5));
-    EXPECT_EQ(at(scene.AxisLabelX), P(9.7, 0.3));
-    EXPECT_EQ(at(scene.AxisLabelY), P(0.3, 9.7));
-    EXPECT_EQ(at(scene.AxisLineX), P(0, 0));
-    EXPECT_EQ(end(scene.AxisLineX), P(20, 0));
-    EXPECT_EQ(at(scene.AxisLineY), P(0, 0));
-    EXPECT_EQ(end(scene.AxisLineY), P(0, 20));
+    ExpectItemsAtRest(scene, 1.5, -2.5);
     // Texts, codes and colours are the view's business, not the reset's.
     EXPECT_EQ(scene.AxisLabelX->Text, QStringLiteral("X"));
     EXPECT_EQ(scene.PointMark->MarkCode, 24);
