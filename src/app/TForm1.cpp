@@ -178,9 +178,14 @@ void TForm1::NameForScreenReaders() {
 }
 
 void TForm1::DescribeChart() {
-    PlotChart1->setAccessibleDescription(
-        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega) + u' ' +
-        DescribeTime(Time));
+    // The view changes only with a reset, the time with every tick: only the
+    // time is worked out again on a tick.
+    viewDescription_ = DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega);
+    DescribeChartTime();
+}
+
+void TForm1::DescribeChartTime() {
+    PlotChart1->setAccessibleDescription(viewDescription_ + u' ' + DescribeTime(Time));
 }
 
 void TForm1::WireHandlers() {
@@ -218,7 +223,7 @@ void TForm1::AddKeyboardShortcuts() {
 }
 
 void TForm1::ShowTime() {
-    DescribeChart();
+    DescribeChartTime();
     ShowReadout();
 }
 

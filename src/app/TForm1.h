@@ -77,6 +77,7 @@ private:
     void CreateControls();
     void NameForScreenReaders();
     void DescribeChart();
+    void DescribeChartTime();
     void WireHandlers();
     void AddKeyboardShortcuts();
     // The time and the pointer's place where a person reads them: in the
@@ -92,6 +93,7 @@ private:
 
     TApplication& application_;
     Scene scene_;
+    QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.
     bool readoutShown_ = false;
