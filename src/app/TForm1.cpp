@@ -189,11 +189,12 @@ void TForm1::DescribeChartTime() {
 }
 
 void TForm1::WireHandlers() {
-    // A handler may reset the time or change the view under a resting pointer.
+    // A handler may reset the time or change the view under a resting
+    // pointer; the chart's description follows with the reset itself.
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] {
             application_.Run([&] { (this->*handler)(control); });
-            ShowTime();
+            ShowReadout();
         });
     };
     wire(SpeedButton1, &TSpeedButton::clicked, &TForm1::SpeedButton1Click);
