@@ -1,6 +1,8 @@
 // Benchmarks of the motion step and of what it costs to keep its picture.
 //
 //   MotionStep/<observer>/<trace>   one timer tick: the step and the chart's Redraw
+//   MotionStepVectors/<trace>       the same in O'x'y' with all four arrows drawn
+//                                   on the moving point
 //   FromScratch/<observer>/<trace>  the same picture painted from every item, the
 //                                   cost a paint-everything chart pays each tick
 //   PictureCopy                     one copy of the chart's 460 x 474 picture
@@ -12,6 +14,7 @@
 //   StartUp                         the main window created through its first Redraw
 //   TraceMemory                     bytes a trace item costs, all told
 
+#include "ChartMenu.h"
 #include "TApplication.h"
 #include "TForm1.h"
 #include "TPlotChart.h"
@@ -68,6 +71,22 @@ void MotionStep(benchmark::State& state) {
 BENCHMARK(MotionStep)
     ->ArgsProduct({{0, 1}, {0, 1000, 10000, 100000, 1000000}})
     ->ArgNames({"observer", "trace"})
+    ->Unit(benchmark::kMicrosecond);
+
+void MotionStepVectors(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 1, state.range(0));
+    for (int v = 0; v < VectorChoice::Count; ++v)
+        form->ChartEntries()->VectorEntry(static_cast<VectorChoice::Vector>(v))->setChecked(true);
+    form->Timer1Timer(nullptr);
+    for (auto _ : state)
+        form->Timer1Timer(nullptr);
+    state.counters["arrows"] = static_cast<double>(form->PlotChart1->Overlay().size());
+}
+BENCHMARK(MotionStepVectors)
+    ->Arg(0)
+    ->Arg(1000000)
+    ->ArgName("trace")
     ->Unit(benchmark::kMicrosecond);
 
 void WindowTick(benchmark::State& state) {

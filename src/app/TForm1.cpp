@@ -1,8 +1,10 @@
 #include "TForm1.h"
 
+#include "ChartMenu.h"
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
 #include "FormControls.h"
+#include "LessonMaterial.h"
 #include "MotionStep.h"
 #include "ParameterField.h"
 #include "Readout.h"
@@ -76,7 +78,10 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& text, QRect geomet
 TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
+    chartMenu_ = new ChartMenu(*PlotChart1, this);
+    lesson_ = new LessonMaterial(*this, application_);
     WireHandlers();
+    WireChartMenu();
     AddKeyboardShortcuts();
     decimalSeparator_ = locale().decimalPoint();
     application_.Run([this] { FormCreate(this); });
@@ -185,7 +190,11 @@ void TForm1::DescribeChart() {
 }
 
 void TForm1::DescribeChartTime() {
-    PlotChart1->setAccessibleDescription(viewDescription_ + u' ' + DescribeTime(Time));
+    QString description = viewDescription_ + u' ' + DescribeTime(Time);
+    const QString vectors = VectorArrows::Describe(chartMenu_->Vectors(), Situation());
+    if (!vectors.isEmpty())
+        description += u' ' + vectors;
+    PlotChart1->setAccessibleDescription(description);
 }
 
 void TForm1::WireHandlers() {
@@ -194,6 +203,7 @@ void TForm1::WireHandlers() {
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] {
             application_.Run([&] { (this->*handler)(control); });
+            chartMenu_->SetObserver(CurrentObserver());
             ShowReadout();
         });
     };
@@ -206,6 +216,25 @@ void TForm1::WireHandlers() {
     wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
     connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
+}
+
+void TForm1::WireChartMenu() {
+    // A new choice of vectors shows at once and leaves the run as it is.
+    connect(chartMenu_, &ChartMenu::VectorsChanged, this, [this] {
+        ShowVectors();
+        PlotChart1->Redraw();
+        DescribeChartTime();
+    });
+    connect(chartMenu_, &ChartMenu::CopyDataChosen, lesson_, &LessonMaterial::CopyData);
+    connect(chartMenu_, &ChartMenu::CopySetupChosen, lesson_, &LessonMaterial::CopySetup);
+    connect(chartMenu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
+    connect(chartMenu_, &ChartMenu::PresetChosen, lesson_, &LessonMaterial::ApplyPreset);
+}
+
+void TForm1::KeepFocusOffFields() {
+    QWidget* focused = focusWidget();
+    if (focused == CheckBox1 || focused == CheckBox2)
+        RadioGroup1->Button(RadioGroup1->ItemIndex())->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::AddKeyboardShortcuts() {
@@ -232,7 +261,8 @@ void TForm1::ShowReadout() {
     const auto pointer = PlotChart1->Pointer();
     if (pointer && isActiveWindow()) {
         QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
-                           ReadoutText(pointer->x, pointer->y, Time), PlotChart1);
+                           ReadoutText(pointer->x, pointer->y, Time, CurrentObserver()),
+                           PlotChart1);
         readoutShown_ = true;
     } else if (readoutShown_) {
         QToolTip::hideText();
@@ -260,6 +290,7 @@ void TForm1::FormCreate(QObject*) {
     Time = 0;
     BuildScene();
     DescribeChart();
+    ShowVectors();
     PlotChart1->Redraw();
 }
 
@@ -279,6 +310,14 @@ void TForm1::ResetScene() {
     scene_.Reset(*PlotChart1, X0, Y0);
 }
 
+VectorArrows::Situation TForm1::Situation() const {
+    return {{X0, Y0, Vx, Vy, Omega}, Time, CurrentObserver(), CheckBox1->isChecked()};
+}
+
+void TForm1::ShowVectors() {
+    VectorArrows::Show(*PlotChart1, scene_, chartMenu_->Vectors(), Situation());
+}
+
 Observer TForm1::CurrentObserver() const {
     return RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;
 }
@@ -287,10 +326,12 @@ void TForm1::Timer1Timer(QObject*) {
     const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), Vx, Vy, Omega,
                             Timer1->Interval()};
     MotionStep(*PlotChart1, scene_, input, Time);
+    ShowVectors();
     PlotChart1->Redraw();
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
+    KeepFocusOffFields();
     ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
     Timer1->SetEnabled(SpeedButton3->Down());
 }
@@ -303,6 +344,7 @@ void TForm1::SpeedButton4Click(QObject*) {
     Time = 0;
     ResetScene();
     DescribeChart();
+    ShowVectors();
     PlotChart1->Redraw();
 }
 

@@ -2,9 +2,12 @@
 
 #include "MotionStep.h"
 #include "Scene.h"
+#include "VectorArrows.h"
 
 #include <QWidget>
 
+class ChartMenu;
+class LessonMaterial;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -67,6 +70,8 @@ public:
     State Snapshot() const { return {X0, Y0, Vx, Vy, Omega, Time}; }
     const Scene& SceneItems() const { return scene_; }
     QString DecimalSeparator() const { return decimalSeparator_; }
+    ChartMenu* ChartEntries() const { return chartMenu_; }
+    LessonMaterial* Lesson() const { return lesson_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -80,10 +85,17 @@ private:
     void DescribeChartTime();
     void WireHandlers();
     void AddKeyboardShortcuts();
+    void WireChartMenu();
+    // Start disables the view check boxes; the one with the focus must not
+    // hand it on to a field, or Ctrl+C would copy the field's text.
+    void KeepFocusOffFields();
     // The time and the pointer's place where a person reads them: in the
     // chart's description and in the readout at the pointer.
     void ShowTime();
     void ShowReadout();
+    // The arrows on the moving point, for the present instant and choice.
+    void ShowVectors();
+    VectorArrows::Situation Situation() const;
     void ReadParameters();
     void BuildScene();
     void ResetScene();
@@ -93,6 +105,8 @@ private:
 
     TApplication& application_;
     Scene scene_;
+    ChartMenu* chartMenu_ = nullptr;
+    LessonMaterial* lesson_ = nullptr;
     QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.

@@ -1,4 +1,5 @@
 #include "CloseRequestFilter.h"
+#include "StartUp.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -7,13 +8,8 @@
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     TApplication Application;
-    Application.SetTitle(QStringLiteral("Vantelo"));
-    QApplication::setApplicationName(Application.Title());
-    Application.LoadPolishQtTexts();
-
-    TForm1 Form1(Application);
-    CloseRequestFilter closeRequests(&Form1);
+    const std::unique_ptr<TForm1> Form1 = StartUp(Application);
+    CloseRequestFilter closeRequests(Form1.get());
     qtApplication.installNativeEventFilter(&closeRequests);
-    Form1.show();
     return QApplication::exec();
 }

@@ -10,9 +10,11 @@ QString FixedDecimals(double value, int decimals) {
     return text;
 }
 
-QString ReadoutText(double x, double y, double time) {
-    return QStringLiteral("x = %1   y = %2   t = %3 s")
-        .arg(FixedDecimals(x, 2), FixedDecimals(y, 2), FixedDecimals(time, 1));
+QString ReadoutText(double x, double y, double time, Observer observer) {
+    const QString format = observer == Observer::Rotating
+                               ? QStringLiteral("x' = %1   y' = %2   t = %3 s")
+                               : QStringLiteral("x = %1   y = %2   t = %3 s");
+    return format.arg(FixedDecimals(x, 2), FixedDecimals(y, 2), FixedDecimals(time, 1));
 }
 
 QString DescribeTime(double time) {

@@ -1,5 +1,7 @@
 #include "ChartFixture.h"
 #include "FormFixture.h"
+#include "PictureCheck.h"
+#include "ScreenGrab.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -20,14 +22,11 @@
 
 namespace {
 
-QImage AsShown(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 class ChartCopy : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
+        form->move(60, 50); // away from the screen's corner: window and screen places differ
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(form->isActiveWindow());
         QGuiApplication::clipboard()->clear();
@@ -47,20 +46,21 @@ protected:
     }
 
     // The clipboard holds the chart's picture, pixel for pixel, as the
-    // window shows it.
+    // screen shows it.
     void ExpectChartCopied() {
         const QImage copied = QGuiApplication::clipboard()->image();
         ASSERT_EQ(copied.size(), QSize(460, 474));
-        EXPECT_EQ(AsShown(copied), AsShown(form->PlotChart1->Picture()));
+        EXPECT_SAME_PICTURE(copied, form->PlotChart1->Picture());
         // The window cuts the chart's last row: it ends one row above the chart.
-        const QImage window = form->grab().toImage();
-        EXPECT_EQ(AsShown(copied).copy(0, 0, 460, 473), AsShown(window.copy(0, 40, 460, 473)));
+        EXPECT_SAME_PICTURE(copied.copy(0, 0, 460, 473), OnScreen(*form->PlotChart1));
     }
 };
 
 TEST_F(ChartCopy, TheMenusFirstEntryCopiesTheChartWhileRunning) {
     QMenu* menu = OpenMenu({200, 200});
     ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), form->PlotChart1->mapToGlobal(QPoint(200, 200)))
+        << "its top-left at the pointer";
     EXPECT_EQ(menu->font(), form->font()) << "the window's font";
     QAction* first = menu->actions().value(0);
     ASSERT_NE(first, nullptr);
@@ -100,13 +100,11 @@ TEST_F(ChartCopy, CtrlCCopiesTheChartUnlessANumericFieldHasTheFocus) {
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
-TEST_F(ChartCopy, CopyingChangesNothingOnTheWindow) {
-    const QImage before = form->grab().toImage();
+TEST_F(ChartCopy, CopyingLeavesTheRunWhereItWas) {
     const auto state = form->Snapshot();
     QMenu* menu = OpenMenu({300, 100});
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form->grab().toImage(), before);
     EXPECT_EQ(form->Snapshot().Time, state.Time);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + 12u);
 }

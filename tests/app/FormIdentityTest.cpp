@@ -1,4 +1,6 @@
 #include "FormFixture.h"
+#include "PictureCheck.h"
+#include "RepaintWatch.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -13,17 +15,23 @@
 namespace {
 
 // Runs, resets and view changes as a lesson would mix them: after every step
-// the window's picture is the one a fresh paint of the whole scene gives.
+// the screen has been told of every pixel that changed, and now and then the
+// picture is checked against a fresh paint of the whole scene. The
+// dense-screen suite runs this too.
 TEST_F(FormTest, PictureMatchesAFreshPaintThroughAMixedLesson) {
     TPlotChart& chart = *form->PlotChart1;
+    RepaintWatch watch(chart);
     const auto check = [&](const char* what) {
-        ASSERT_EQ(chart.Picture(), chart.RenderFromScratch()) << what;
+        ASSERT_TRUE(watch.ChangesRepainted()) << what;
+        ASSERT_SAME_PICTURE(chart.Picture(), chart.RenderFromScratch()) << what;
     };
     const auto run = [&](int ticks) {
-        for (int i = 0; i < ticks; ++i) {
+        for (int i = 0; i < ticks && !HasFatalFailure(); ++i) {
             emit form->Timer1->OnTimer();
             if (i % 7 == 0)
                 check("during a run");
+            else
+                ASSERT_TRUE(watch.ChangesRepainted()) << "during a run, tick " << i;
         }
     };
     form->CheckBox1->click();

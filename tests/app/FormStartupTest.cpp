@@ -178,16 +178,34 @@ TEST_F(FormTest, ControlsSitWhereTheFormPlacesThem) {
     EXPECT_EQ(f.Label5->text(), QStringLiteral("ω"));
     EXPECT_EQ(f.Label5->font().pixelSize(), 13);
     EXPECT_EQ(f.font().pixelSize(), 11);
-    EXPECT_EQ(f.SpeedButton3->GroupIndex(), 1);
-    EXPECT_EQ(f.SpeedButton4->GroupIndex(), 1);
-    EXPECT_TRUE(f.SpeedButton3->AllowAllUp());
-    EXPECT_EQ(f.SpeedButton1->GroupIndex(), 0);
-    EXPECT_EQ(f.NumEdit2->InputFormat(), itDynamic);
-    EXPECT_EQ(f.NumEdit5->FixPointDecPlaces(), 3);
-    for (const TNumEdit* field : {f.NumEdit1, f.NumEdit2, f.NumEdit3, f.NumEdit4, f.NumEdit5}) {
-        EXPECT_EQ(field->RangeLow(), -1.7e308);
-        EXPECT_EQ(field->RangeHigh(), 1.7e308);
-        EXPECT_EQ(field->DecPlaceSep(), dsBoth);
+}
+
+// What the fields take: the fixed-point ones keep their decimals and refuse
+// an exponent, the free one (Yo) takes exponents and either separator, and
+// magnitudes beyond 1.7e308 are refused. A refused text leaves the last one.
+TEST_F(FormTest, FieldsTakeWhatTheirFormatsAllow) {
+    struct Case {
+        TNumEdit* field;
+        const char* typed;
+        const char* shown; // none when refused
+        double value;
+    };
+    TForm1& f = *form;
+    const Case cases[] = {
+        {f.NumEdit1, "7.5", "7.50", 7.5},
+        {f.NumEdit1, "1e3", nullptr, 7.5},
+        {f.NumEdit5, "0.66667", "0.666", 0.666},
+        {f.NumEdit2, "1e3", "1e3", 1000},
+        {f.NumEdit2, "3,5", "3,5", 3.5},
+        {f.NumEdit2, "-1.7e308", "-1.7e308", -1.7e308},
+        {f.NumEdit2, "1.8e308", nullptr, -1.7e308},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.field->text();
+        c.field->SetText(QString::fromLatin1(c.typed));
+        const QString shown = c.shown != nullptr ? QString::fromLatin1(c.shown) : before;
+        EXPECT_EQ(c.field->text(), shown) << c.typed;
+        EXPECT_EQ(c.field->NumericValue(), c.value) << c.typed;
     }
 }
 

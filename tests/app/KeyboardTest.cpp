@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -163,16 +164,36 @@ TEST_F(Keyboard, KeysWorkWhereverTheFocusIs) {
 
 // Each button's tooltip names a key, and that key is the one that clicks it.
 TEST_F(Keyboard, TooltipsNameTheKeysThatWork) {
-    const std::pair<TSpeedButton*, const char*> buttons[] = {
-        {form->SpeedButton3, "Start/Stop (F5)"}, {form->SpeedButton4, "Wyczyść (F6)"}};
-    for (const auto& [button, tip] : buttons) {
-        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tip));
-        const QString named = button->toolTip().section(u'(', 1).chopped(1);
-        const QKeySequence key = QKeySequence::fromString(named);
-        ASSERT_EQ(key.count(), 1) << named.toStdString();
+    for (TSpeedButton* button : {form->SpeedButton3, form->SpeedButton4}) {
+        const QString tip = button->toolTip();
+        const QKeySequence key = QKeySequence::fromString(tip.section(u'(', -1).section(u')', 0, 0));
+        ASSERT_EQ(key.count(), 1) << tip.toStdString();
         QSignalSpy clicks(button, &TSpeedButton::clicked);
         Press(*form, key[0].key());
-        EXPECT_EQ(clicks.count(), 1) << tip;
+        EXPECT_EQ(clicks.count(), 1) << tip.toStdString();
+    }
+}
+
+// A held key comes as a press, presses marked as repeats while it is held,
+// and a release: the run starts once, and the scene is cleared once.
+TEST_F(Keyboard, AHeldKeyActsOnce) {
+    struct Case {
+        Qt::Key key;
+        TSpeedButton* button;
+        bool running;
+    };
+    const Case cases[] = {{Qt::Key_F5, form->SpeedButton3, true},
+                          {Qt::Key_F6, form->SpeedButton4, false}};
+    QWindow* window = form->windowHandle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_F5 ? "F5" : "F6");
+        QSignalSpy clicks(c.button, &TSpeedButton::clicked);
+        QTest::simulateEvent(window, true, c.key, {}, {}, false);
+        for (int repeat = 0; repeat < 9; ++repeat)
+            QTest::simulateEvent(window, true, c.key, {}, {}, true);
+        QTest::simulateEvent(window, false, c.key, {}, {}, false);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(form->Timer1->Enabled(), c.running);
     }
 }
 

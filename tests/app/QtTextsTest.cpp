@@ -2,7 +2,8 @@
 #include "TNumEdit.h"
 #include "TSpeedButton.h"
 
-#include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
@@ -32,24 +33,19 @@ QStringList ContextMenuEntries(QWidget* widget) {
 }
 
 // Whatever the user's language, Qt's own texts read in Polish like the rest
-// of the window. The test command also runs this under an English locale.
+// of the window, as the program's start-up (the fixture's) loads them. The
+// test command also runs this under an English locale.
 TEST_F(FormTest, QtsOwnTextsAreInPolish) {
-    ASSERT_TRUE(application.LoadPolishQtTexts()) << "Qt's Polish translations are missing";
+    ASSERT_TRUE(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                              QStringLiteral("/qtbase_pl.qm")))
+        << "Qt's Polish translations are not installed";
     const QStringList polish{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
                              "Wklej",  "Usuń",     "Zaznacz wszystko"};
     EXPECT_EQ(ContextMenuEntries(form->NumEdit2), polish);
     EXPECT_EQ(ContextMenuEntries(form->NumEdit5), polish);
-}
-
-// The language of Qt's texts is not the locale: derived values still take
-// the user's own decimal separator.
-TEST_F(FormTest, PolishTextsLeaveTheDecimalSeparatorToTheLocale) {
-    const QString before = form->DecimalSeparator();
-    ASSERT_TRUE(application.LoadPolishQtTexts());
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(form.get(), &change);
-    EXPECT_EQ(form->DecimalSeparator(), before);
-    EXPECT_EQ(form->DecimalSeparator(), form->locale().decimalPoint());
+    // Polish texts, not a Polish locale: derived values keep the user's own
+    // decimal separator.
+    EXPECT_EQ(form->DecimalSeparator(), QLocale::system().decimalPoint());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ChartFixture.h"
 #include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
+#include "PictureCheck.h"
+#include "ScreenGrab.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -9,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QPaintEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -47,19 +48,19 @@ TEST_F(Reliability, WindowFaultsWhileRunningLeaveTimeAndSceneGoingOn) {
     form->hide();
     step();
     form->show();
-    for (int i = 0; i < 300; ++i) {
-        QPaintEvent expose(form->rect());
-        QApplication::sendEvent(form.get(), &expose);
-        QPaintEvent chartExpose(form->PlotChart1->rect());
-        QApplication::sendEvent(form->PlotChart1, &chartExpose);
-    }
+    // Exposes of parts of the window in a burst, as windows moved over it
+    // cause: what they paint together is the chart's picture.
+    TPlotChart& chart = *form->PlotChart1;
+    for (int i = 0; i < 300; ++i)
+        form->repaint(chart.x() - 20 + (i * 37) % 480, chart.y() - 20 + (i * 53) % 480, 70, 50);
+    EXPECT_SAME_PICTURE(OnScreen(chart), chart.Picture().copy(0, 0, 460, 473));
     step();
     form->resize(775, 513);
     EXPECT_NEAR(form->Snapshot().Time, ticks * 0.1, 1e-9);
     EXPECT_NEAR(form->SceneItems().PointMark->Y1, 2 * ticks * 0.1, 1e-9);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + ticks);
     EXPECT_EQ(form->PlotChart1->pos(), QPoint(0, 40));
-    EXPECT_EQ(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
+    EXPECT_SAME_PICTURE(chart.Picture(), chart.RenderFromScratch());
 }
 
 // Each parameter at the largest magnitude a field holds, put in as a user
@@ -124,7 +125,7 @@ TEST_F(Reliability, ExtremeParametersReachTheRunWhole) {
                 EXPECT_TRUE(watcher.Boxes().empty());
                 EXPECT_NEAR(form->Snapshot().Time, 3.0, 1e-9);
             }
-            EXPECT_EQ(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
+            EXPECT_SAME_PICTURE(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
             if (form->SpeedButton3->Down())
                 QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
         }

@@ -1,4 +1,6 @@
 #include "FormFixture.h"
+#include "PictureCheck.h"
+#include "RepaintWatch.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
@@ -18,18 +20,17 @@
 
 namespace {
 
-QImage AsShown(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(FormTest, CopiedChartHasTheDevicesResolution) {
     QApplication::setActiveWindow(form.get());
     ASSERT_EQ(form->PlotChart1->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    TPlotChart& chart = *form->PlotChart1;
+    RepaintWatch watch(chart);
     form->CheckBox1->click();
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     for (int i = 0; i < 15; ++i)
         emit form->Timer1->OnTimer();
-    TPlotChart& chart = *form->PlotChart1;
+    // The screen shows the chart's picture: every pixel that changed was repainted.
+    ASSERT_TRUE(watch.ChangesRepainted());
 
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"menu",
@@ -53,8 +54,7 @@ TEST_F(FormTest, CopiedChartHasTheDevicesResolution) {
         copy();
         const QImage copied = QGuiApplication::clipboard()->image();
         ASSERT_EQ(copied.size(), QSize(920, 948)) << way;
-        EXPECT_EQ(AsShown(copied), AsShown(chart.Picture())) << way;
-        EXPECT_EQ(AsShown(copied), AsShown(chart.grab().toImage())) << way << ": as shown";
+        EXPECT_SAME_PICTURE(copied, chart.Picture()) << way;
     }
 }
 

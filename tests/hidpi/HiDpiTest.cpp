@@ -1,13 +1,14 @@
 #include "ChartFixture.h"
 #include "FormFixture.h"
+#include "PictureCheck.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
-
-#include <QScreen>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(HiDpi, ChartPaintsAtTheDevicesResolution) {
         previous = top;
     }
     EXPECT_GT(singleSteps, 10);
-    EXPECT_EQ(p, chart->RenderFromScratch());
+    EXPECT_SAME_PICTURE(p, chart->RenderFromScratch());
 }
 
 TEST_F(FormTest, WindowKeepsItsLogicalGeometryOnADenseScreen) {
@@ -84,15 +85,38 @@ TEST_F(FormTest, RunsMatchAFreshPaintOnADenseScreen) {
     for (int i = 0; i < 40; ++i) {
         emit form->Timer1->OnTimer();
         if (i % 5 == 0) {
-            ASSERT_EQ(chart.Picture(), chart.RenderFromScratch()) << i;
+            ASSERT_SAME_PICTURE(chart.Picture(), chart.RenderFromScratch()) << i;
         }
     }
     QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-    EXPECT_EQ(chart.Picture(), chart.RenderFromScratch());
+    EXPECT_SAME_PICTURE(chart.Picture(), chart.RenderFromScratch());
     // The crosshair in the centred view: two device rows, inside the border.
     EXPECT_EQ(PixelAt(chart.Picture(), 200, 474), Black);
     EXPECT_EQ(PixelAt(chart.Picture(), 200, 475), Black);
     EXPECT_NE(PixelAt(chart.Picture(), 200, 476), Black);
+}
+
+// The readout reads the pointer's place in the layout's pixels, as the
+// mapping counts them, not in the device's: no doubled coordinates, and a
+// readout past the middle of the chart as well. (The screen is 400 x 400 in
+// the layout's pixels; the places lie on it.)
+TEST_F(FormTest, ReadoutReadsThePointersPlaceInLayoutPixels) {
+    QApplication::setActiveWindow(form.get());
+    struct Case {
+        QPoint pixel;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{60, 100}, "x = 0.61   y = 8.34   t = 0.0 s"}, // 25/41, 342/41
+        {{117, 278}, "x = 2.00   y = 4.00   t = 0.0 s"},
+        {{330, 300}, "x = 7.20   y = 3.46   t = 0.0 s"}, // 295/41, 142/41
+    };
+    for (const Case& c : cases) {
+        QTest::mouseMove(form->PlotChart1, c.pixel);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        EXPECT_EQ(shown.toStdString(), c.text) << c.pixel.x() << "," << c.pixel.y();
+    }
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that scripts/package.sh left in dist/: lintian
 # finds no error or warning, and the package holds the program, its launcher,
-# icon, software-centre metadata, copyright and manual page. Never installs it.
+# icon, software-centre metadata, copyright and manual page with its Polish
+# translation. Never installs it.
 #   check_package.sh <project root>
 set -euo pipefail
 root=$1
@@ -43,7 +44,8 @@ listing=$(dpkg-deb -c "$deb")
 id=pl.vantelo.Vantelo
 for path in usr/bin/vantelo usr/share/applications/$id.desktop \
             usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/metainfo/$id.metainfo.xml \
-            usr/share/doc/vantelo/copyright usr/share/man/man1/vantelo.1.gz; do
+            usr/share/doc/vantelo/copyright usr/share/man/man1/vantelo.1.gz \
+            usr/share/man/pl/man1/vantelo.1.gz; do
   grep -Eq "^-[rwx-]{9} .* \./$path\$" <<<"$listing" || fail "the package lacks /$path"
 done
 grep -Eq '^-rwxr-xr-x .* \./usr/bin/vantelo$' <<<"$listing" || fail "/usr/bin/vantelo is not executable"
@@ -64,4 +66,6 @@ head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-m
 grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
 zcat "$unpacked/usr/share/man/man1/vantelo.1.gz" | grep -q '^\.SH SYNOPSIS' ||
   fail "the manual page has no synopsis"
+zcat "$unpacked/usr/share/man/pl/man1/vantelo.1.gz" | grep -q '^\.SH SKŁADNIA' ||
+  fail "the Polish manual page has no synopsis"
 echo "package $(basename "$deb") is lintian-clean and complete"

@@ -1,3 +1,5 @@
+#include "PictureCheck.h"
+#include "XServer.h"
 #include "XSession.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ constexpr QRgb Black = 0xFF000000u;
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
         ASSERT_TRUE(x.Connected()) << "no X display";
         window = x.FindWindow("Vantelo", 10s);
         ASSERT_NE(window, 0u) << "no window titled Vantelo";
@@ -27,6 +30,7 @@ protected:
         EXPECT_EQ(program.Wait(10s), 0) << "the program did not end cleanly";
     }
 
+    XServer server; // first: the program and the session connect to it
     ChildProcess program{VANTELO_EXECUTABLE};
     XSession x;
     Window window = 0;
@@ -64,17 +68,18 @@ TEST_F(RealWindow, StartMovesStopHoldsAndClearRestores) {
     x.Click(window, 33, 18); // Start
     Pause(800ms);
     const QImage moving = ChartRegion(x.Grab(window));
-    EXPECT_NE(moving, rest) << "the frame turns while running";
+    EXPECT_FALSE(moving == rest) << "the frame turns while running";
 
     x.Click(window, 33, 18); // Stop
     Pause(300ms);
     const QImage stopped = ChartRegion(x.Grab(window));
     Pause(400ms);
-    EXPECT_EQ(ChartRegion(x.Grab(window)), stopped) << "nothing moves once stopped";
+    EXPECT_SAME_PICTURE(ChartRegion(x.Grab(window)), stopped) << "nothing moves once stopped";
 
     x.Click(window, 97, 18); // Wyczyść
     Pause(300ms);
-    EXPECT_EQ(ChartRegion(x.Grab(window)), rest) << "clearing brings back the picture at rest";
+    EXPECT_SAME_PICTURE(ChartRegion(x.Grab(window)), rest)
+        << "clearing brings back the picture at rest";
 }
 
 constexpr QRgb Red = 0xFFFF0000u;
@@ -224,7 +229,7 @@ TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
     const QImage rest = ChartRegion(x.Grab(window));
     x.Key(KeyF5);
     Pause(800ms);
-    EXPECT_NE(ChartRegion(x.Grab(window)), rest) << "F5 started the run";
+    EXPECT_FALSE(ChartRegion(x.Grab(window)) == rest) << "F5 started the run";
     x.Key(KeyF5);
     Pause(300ms);
     const QImage stopped = ChartRegion(x.Grab(window));
@@ -241,12 +246,12 @@ TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
     const QImage copied = QImage::fromData(png, "PNG");
     ASSERT_EQ(copied.size(), QSize(460, 474));
     const QImage shown = ChartRegion(x.Grab(window));
-    EXPECT_EQ(shown, stopped) << "the menu is gone and the picture as it was";
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32).copy(0, 0, 460, 473), shown);
+    EXPECT_SAME_PICTURE(shown, stopped) << "the menu is gone and the picture as it was";
+    EXPECT_SAME_PICTURE(copied.copy(0, 0, 460, 473), shown);
 
     x.Key(KeyF6);
     Pause(300ms);
-    EXPECT_EQ(ChartRegion(x.Grab(window)), rest) << "F6 cleared the scene";
+    EXPECT_SAME_PICTURE(ChartRegion(x.Grab(window)), rest) << "F6 cleared the scene";
 }
 
 } // namespace

@@ -30,6 +30,13 @@ TEST(Readout, PlaceHasTwoDecimalsAndTimeOne) {
         EXPECT_EQ(ReadoutText(c.x, c.y, c.time), QString::fromLatin1(c.text)) << c.text;
 }
 
+TEST(Readout, RotatingObserverReadsPrimedAxes) {
+    EXPECT_EQ(ReadoutText(3.25, -1.4, TimeAfterTicks(43), Observer::Rotating),
+              QStringLiteral("x' = 3.25   y' = -1.40   t = 4.3 s"));
+    EXPECT_EQ(ReadoutText(3.25, -1.4, TimeAfterTicks(43), Observer::Inertial),
+              QStringLiteral("x = 3.25   y = -1.40   t = 4.3 s"));
+}
+
 TEST(Readout, ValuesThatRoundToZeroShowNoSign) {
     struct Case {
         double value;

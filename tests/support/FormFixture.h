@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StartUp.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -7,14 +8,10 @@
 
 #include <memory>
 
-// A freshly started main window, shown, as after the program's start-up.
+// A freshly started main window, shown, as the program's own start-up leaves it.
 class FormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        application.SetTitle(QStringLiteral("Vantelo"));
-        form = std::make_unique<TForm1>(application);
-        form->show();
-    }
+    void SetUp() override { form = StartUp(application); }
 
     TApplication application;
     std::unique_ptr<TForm1> form;

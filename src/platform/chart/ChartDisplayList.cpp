@@ -4,8 +4,6 @@
 
 ChartItemHandle ChartDisplayList::Append(const ChartItem& item) {
     items_.push_back(item);
-    if (item.Kind == ItemKind::Text)
-        texts_.push_back(items_.size() - 1);
     return ChartItemHandle(this, items_.size() - 1);
 }
 
@@ -19,24 +17,34 @@ void ChartDisplayList::DropLast() {
     if (items_.empty())
         return;
     items_.pop_back();
-    if (!texts_.empty() && texts_.back() == items_.size())
-        texts_.pop_back();
     droppedTo_ = std::min(droppedTo_, items_.size());
-    if (lastEdited_ && *lastEdited_ >= items_.size())
-        lastEdited_ = items_.empty() ? std::nullopt : std::optional(items_.size() - 1);
 }
 
-std::span<const std::size_t> ChartDisplayList::TextsFrom(std::size_t from) const {
-    const auto first = std::lower_bound(texts_.begin(), texts_.end(), from);
-    return {first, texts_.end()};
+std::span<const std::size_t> ChartDisplayList::Edits() {
+    SortEdits();
+    return edits_;
 }
 
 void ChartDisplayList::MarkPainted() {
-    lastEdited_.reset();
+    edits_.clear();
+    sortedEdits_ = 0;
     droppedTo_ = items_.size();
 }
 
 ChartItem& ChartDisplayList::Edit(std::size_t index) {
-    lastEdited_ = std::max(lastEdited_.value_or(0), index);
+    if (edits_.empty() || edits_.back() != index) {
+        edits_.push_back(index);
+        constexpr std::size_t Slack = 64;
+        if (edits_.size() >= 2 * sortedEdits_ + Slack)
+            SortEdits();
+    }
     return items_[index];
+}
+
+void ChartDisplayList::SortEdits() {
+    if (edits_.size() == sortedEdits_)
+        return; // nothing added since the last sort
+    std::sort(edits_.begin(), edits_.end());
+    edits_.erase(std::unique(edits_.begin(), edits_.end()), edits_.end());
+    sortedEdits_ = edits_.size();
 }

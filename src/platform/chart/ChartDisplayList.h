@@ -5,16 +5,16 @@
 
 #include <cstddef>
 #include <deque>
-#include <optional>
 #include <span>
 #include <vector>
 
 // The chart's items in drawing order. A deque keeps appends cheap without the
 // doubling slack of a vector, and item places never move, so handles survive.
 //
-// The list remembers what changed since the chart last painted it: the
-// highest place edited and how far drops cut it back. Appends are not changes;
-// the painter knows how many items it has seen.
+// The list remembers what changed since the chart last painted it: the places
+// edited and how far drops cut it back. Appends are not changes; the painter
+// knows how many items it has seen, and so which edits fall on items it has
+// not painted yet.
 class ChartDisplayList {
 public:
     std::size_t Count() const { return items_.size(); }
@@ -24,21 +24,22 @@ public:
     ChartItemHandle Last(); // a null handle on an empty list
     void DropLast();        // nothing on an empty list
 
-    // The highest place edited since the last MarkPainted, if any.
-    std::optional<std::size_t> LastEdited() const { return lastEdited_; }
+    // The places edited since the last MarkPainted, ascending and each once;
+    // they may include places dropped since.
+    std::span<const std::size_t> Edits();
     // The shortest length the list had since the last MarkPainted.
     std::size_t DroppedTo() const { return droppedTo_; }
-    // The places of the text items from `from` on, ascending: texts are
-    // smoothed, so whatever lies under them shows through their edges.
-    std::span<const std::size_t> TextsFrom(std::size_t from) const;
     void MarkPainted();
 
 private:
     friend class ChartItemHandle;
     ChartItem& Edit(std::size_t index);
+    void SortEdits();
 
     std::deque<ChartItem> items_;
-    std::vector<std::size_t> texts_; // places of the text items, ascending
-    std::optional<std::size_t> lastEdited_;
+    // Places as edited; sorted from time to time, so that a program editing
+    // the same few items over and over between two paints keeps it short.
+    std::vector<std::size_t> edits_;
+    std::size_t sortedEdits_ = 0; // how many places the last sort left
     std::size_t droppedTo_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "ChartPainter.h"
 
+#include "LayerCoverage.h"
+#include "ArrowShape.h"
 #include "MarkShape.h"
 #include "PictureChanges.h"
 #include "ScaleTicks.h"
@@ -16,10 +18,9 @@ namespace {
 constexpr int XTickLength = 7;
 constexpr int XShortTickLength = 4;
 constexpr int YTickLength = 6;
-constexpr int TextGap = 2; // between a tick's end and its number
-constexpr int NameGap = 3; // between the border and the ordinate's name
-// The coverage of what lies over every item.
-constexpr std::uint32_t Topmost = std::numeric_limits<std::uint32_t>::max();
+constexpr int TextGap = 2;  // between a tick's end and its number
+constexpr int NameGap = 3;  // between the border and the ordinate's name
+constexpr int LabelGap = 2; // between an arrow's tip and its label
 
 // Text items give their size in points; the chart lays out at 96 pixels per
 // inch. Sizes are held to what a label could sensibly use on a chart.
@@ -59,9 +60,14 @@ PixelRect ChartPainter::PlotRect() const {
     return {a.left, a.top, a.right + scale_ - 1, a.bottom + scale_ - 1};
 }
 
-void ChartPainter::SetLayering(Layering layering, std::vector<std::uint32_t>* coverage) {
+void ChartPainter::SetLayering(Layering layering, LayerCoverage* coverage) {
     layering_ = coverage != nullptr ? layering : Layering::Plain;
-    coverage_ = coverage != nullptr ? coverage->data() : nullptr;
+    coverage_ = coverage;
+}
+
+void ChartPainter::ShowThroughCachedTexts() {
+    if (layering_ == Layering::Under)
+        coverage_->ShowThrough(bits_);
 }
 
 void ChartPainter::PaintFrame() {
@@ -161,8 +167,7 @@ void ChartPainter::DrawFrameText(QPainter& painter, const QString& text, int x, 
 void ChartPainter::PaintItem(const ChartItem& item, std::size_t index) {
     if (!mapping_.Valid())
         return;
-    // Lists beyond four thousand million items share the last level.
-    index_ = static_cast<std::uint32_t>(std::min<std::size_t>(index, Topmost - 2));
+    index_ = static_cast<std::uint32_t>(std::min<std::size_t>(index, LayerCoverage::HighestPlace));
     switch (item.Kind) {
     case ItemKind::Mark:
         PaintMark(item);
@@ -172,6 +177,9 @@ void ChartPainter::PaintItem(const ChartItem& item, std::size_t index) {
         break;
     case ItemKind::Text:
         PaintText(item);
+        break;
+    case ItemKind::Arrow:
+        PaintArrow(item);
         break;
     default:
         break; // kinds this chart does not draw
@@ -227,12 +235,16 @@ void ChartPainter::PaintText(const ChartItem& item) {
         left = anchorX - width;
     const int top = anchorY - height / 2;
 
+    PutSprite(sprite.image, left, top);
+}
+
+void ChartPainter::PutSprite(const QImage& sprite, int left, int top) {
     const PixelRect plot = PlotRect();
     const PixelRect clip{std::max({plot.left, left, 0}), std::max({plot.top, top, 0}),
-                         std::min({plot.right, left + width - 1, image_.width() - 1}),
-                         std::min({plot.bottom, top + height - 1, image_.height() - 1})};
+                         std::min({plot.right, left + sprite.width() - 1, image_.width() - 1}),
+                         std::min({plot.bottom, top + sprite.height() - 1, image_.height() - 1})};
     for (int py = clip.top; py <= clip.bottom; ++py) {
-        const auto* line = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(py - top));
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(py - top));
         for (int px = clip.left; px <= clip.right; ++px) {
             if (settings_.textBkStyle == tbOpaque)
                 Plot(px, py, settings_.chartColor);
@@ -240,6 +252,30 @@ void ChartPainter::PaintText(const ChartItem& item) {
                 Blend(px, py, line[px - left]);
         }
     }
+}
+
+void ChartPainter::PaintArrow(const ChartItem& item) {
+    const PixelRect plot = PlotRect();
+    const ArrowPixels arrow =
+        ArrowShape(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
+                   mapping_.RowF(item.Y2), plot, scale_);
+    const int shaft = ArrowPixels::ShaftWidth * scale_;
+    PutPixels(arrow.shaft, item.Color, shaft, (ArrowPixels::ShaftWidth - 1) / 2 * scale_, plot);
+    PutPixels(arrow.head, item.Color, scale_, 0, plot);
+    if (!arrow.tip || item.Text.isEmpty())
+        return;
+    // The label stands just beyond the tip, in line with the arrow, its
+    // box clear of the head whichever way the arrow points.
+    QFont font = font_;
+    font.setPixelSize(PointsToPixels(item.TextSize) * scale_);
+    const QImage& sprite = sprites_.Get(item.Text, font, item.Color).image;
+    const long double dx = arrow.directionX;
+    const long double dy = arrow.directionY;
+    const long double reach = std::fabs(dx) * sprite.width() / 2.0L +
+                              std::fabs(dy) * sprite.height() / 2.0L + LabelGap * scale_;
+    const int centreX = arrow.tip->x + scale_ / 2 + static_cast<int>(std::lround(dx * reach));
+    const int centreY = arrow.tip->y + scale_ / 2 + static_cast<int>(std::lround(dy * reach));
+    PutSprite(sprite, centreX - sprite.width() / 2, centreY - sprite.height() / 2);
 }
 
 void ChartPainter::PaintBorder() {
@@ -295,27 +331,41 @@ void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int si
 bool ChartPainter::Admits(qsizetype at) const {
     switch (layering_) {
     case Layering::Under:
-        return coverage_[at] <= index_;
+        return coverage_->AdmitsUnder(at, index_);
     case Layering::Over:
-        return coverage_[at] != Topmost;
+        return coverage_->AdmitsOver(at);
     default:
         return true;
     }
 }
 
-void ChartPainter::Painted(int x, int y, qsizetype at) {
+void ChartPainter::Painting(int x, int y, qsizetype at) {
     if (layering_ == Layering::Over)
-        coverage_[at] = index_ + 1;
+        coverage_->NoteOver(PictureChanges::Pack(x, y), at, bits_[at], index_);
+}
+
+void ChartPainter::Painted(int x, int y, qsizetype at, QRgb source) {
+    if (layering_ == Layering::Over)
+        coverage_->PaintedOver(at, index_, source);
+    else if (layering_ == Layering::Under)
+        coverage_->PaintedUnder(at, index_);
     else if (layering_ == Layering::Top)
-        coverage_[at] = Topmost;
+        coverage_->PaintedTop(at);
     if (touched_ != nullptr)
         touched_->push_back(PictureChanges::Pack(x, y));
+}
+
+QRgb ChartPainter::Below(qsizetype at) const {
+    if (layering_ == Layering::Under)
+        return coverage_->BelowUnder(at, index_, bits_[at], settings_.chartColor);
+    return bits_[at];
 }
 
 void ChartPainter::Plot(int x, int y, TColor color) {
     const qsizetype at = y * stride_ + x;
     if (!Admits(at))
         return;
+    Painting(x, y, at);
     bits_[at] = color;
     Painted(x, y, at);
 }
@@ -324,12 +374,9 @@ void ChartPainter::Blend(int x, int y, QRgb source) {
     const qsizetype at = y * stride_ + x;
     if (!Admits(at))
         return;
-    const QRgb below = bits_[at];
-    const int keep = 255 - qAlpha(source);
-    const auto mix = [keep](int s, int d) { return s + (d * keep + 127) / 255; };
-    bits_[at] = qRgb(mix(qRed(source), qRed(below)), mix(qGreen(source), qGreen(below)),
-                     mix(qBlue(source), qBlue(below)));
-    Painted(x, y, at);
+    Painting(x, y, at);
+    bits_[at] = LayerCoverage::Over(source, Below(at));
+    Painted(x, y, at, source);
 }
 
 void ChartPainter::FillRect(PixelRect rect, TColor color) {

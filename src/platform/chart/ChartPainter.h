@@ -10,17 +10,19 @@
 #include <QFontMetrics>
 #include <QImage>
 
+class LayerCoverage;
 class QPainter;
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-// How item pixels meet a coverage map that holds, for each pixel of the image,
-// one more than the place of the last cached item painted there (0 for
-// none). Plain ignores it; Over paints cached items and marks their pixels;
-// Under paints an item only where no later item is cached, so it stays
-// beneath those as an earlier item stays beneath a later one; Top paints what
+// How item pixels meet the cached layer's coverage (LayerCoverage). Plain
+// ignores it; Over paints cached items onto the layer, noting what they cover
+// and what they overwrite; Under paints an item that lies below every cached
+// one (or above all of them) onto the picture, only where no later item is
+// cached, so it stays beneath those as an earlier item stays beneath a later
+// one, and shows through the smoothed edges of cached texts; Top paints what
 // lies over every item (the border, the crosshair), which nothing paints over.
 enum class Layering { Plain, Over, Under, Top };
 
@@ -37,7 +39,10 @@ public:
     ChartPainter(QImage& image, const ChartSettings& settings, const QFont& font,
                  TextSprites& sprites, int scale = 1);
 
-    void SetLayering(Layering layering, std::vector<std::uint32_t>* coverage);
+    void SetLayering(Layering layering, LayerCoverage* coverage);
+    // Under: once the items below the cached ones are painted, lays the
+    // cached texts' edges again over what they painted there.
+    void ShowThroughCachedTexts();
     // Notes every pixel painted from now on (as PictureChanges packs them),
     // so that a caller can tell which parts of the image changed.
     void RecordInto(std::vector<std::uint32_t>* touched) { touched_ = touched; }
@@ -55,6 +60,9 @@ private:
     void PaintMark(const ChartItem& item);
     void PaintLine(const ChartItem& item);
     void PaintText(const ChartItem& item);
+    void PaintArrow(const ChartItem& item);
+    // A text sprite with its top-left at (left, top), cut at the plotting area.
+    void PutSprite(const QImage& sprite, int left, int top);
     // Paints a size x size block from each pixel, `before` pixels up and left of it.
     void PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
                    PixelRect clip);
@@ -62,10 +70,12 @@ private:
     PixelRect PlotRect() const;
     void Plot(int x, int y, TColor color);
     void Blend(int x, int y, QRgb premultiplied);
-    // Whether the item being painted may paint the pixel, and the notes of
-    // having painted it.
+    // Whether the item being painted may paint the pixel, the notes before
+    // and after painting it, and the colour it blends over.
     bool Admits(qsizetype at) const;
-    void Painted(int x, int y, qsizetype at);
+    void Painting(int x, int y, qsizetype at);
+    void Painted(int x, int y, qsizetype at, QRgb source = 0xFF000000u);
+    QRgb Below(qsizetype at) const;
     void FillRect(PixelRect rect, TColor color);
     void DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
                        Qt::Alignment horizontal);
@@ -80,7 +90,7 @@ private:
     TextSprites& sprites_;
     int scale_;
     Layering layering_ = Layering::Plain;
-    std::uint32_t* coverage_ = nullptr;
+    LayerCoverage* coverage_ = nullptr;
     std::uint32_t index_ = 0;
     std::vector<std::uint32_t>* touched_ = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 TPlotChart::TPlotChart(QWidget* parent) : QWidget(parent) {
     settings_.windColor = palette().color(QPalette::Button).rgba();
@@ -50,6 +51,14 @@ void TPlotChart::AddLineItem(double x1, double y1, double x2, double y2) {
     ChartItem item = NewItem(ItemKind::Line, x1, y1);
     item.X2 = x2;
     item.Y2 = y2;
+    items_.Append(item);
+}
+
+void TPlotChart::AddArrowItem(double x1, double y1, double x2, double y2, const QString& label) {
+    ChartItem item = NewItem(ItemKind::Arrow, x1, y1);
+    item.X2 = x2;
+    item.Y2 = y2;
+    item.Text = label.left(ChartItem::MaxTextLength);
     items_.Append(item);
 }
 
@@ -110,8 +119,11 @@ void TPlotChart::Redraw() {
     const std::size_t moving = std::min(stable_.stableFrom, items_.Count());
     for (std::size_t i = 0; i < moving; ++i)
         painter.PaintItem(items_.At(i), i);
-    for (const std::size_t i : items_.TextsFrom(moving))
-        painter.PaintItem(items_.At(i), i);
+    painter.ShowThroughCachedTexts();
+    // Over everything listed, under the border: no listed item is cached at
+    // a place this high.
+    for (const ChartItem& item : overlay_)
+        painter.PaintItem(item, std::numeric_limits<std::size_t>::max());
     items_.MarkPainted();
 
     const QRegion changed = changes_.Finish(picture_, stable_.base, scale);
@@ -119,48 +131,70 @@ void TPlotChart::Redraw() {
         update(changed);
 }
 
-std::size_t TPlotChart::LayerStartWanted() {
-    const auto edited = items_.LastEdited();
-    recentEdits_[redraws_++ % recentEdits_.size()] = edited ? *edited + 1 : 0;
+std::size_t TPlotChart::LayerStartWanted(std::span<const std::size_t> edits) {
+    // Edits of items that can be taken off the layer alone do not move it.
+    const std::size_t undoable = std::min(stable_.coverage.UndoableFrom(), items_.Count());
+    const auto end = std::lower_bound(edits.begin(), edits.end(), undoable);
+    recentEdits_[redraws_++ % recentEdits_.size()] = end == edits.begin() ? 0 : *(end - 1) + 1;
     return *std::max_element(recentEdits_.begin(), recentEdits_.end());
 }
 
+std::size_t TPlotChart::LayerDamage(std::span<const std::size_t> edits) const {
+    std::size_t damaged = stable_.painted;
+    if (items_.DroppedTo() < damaged)
+        damaged = std::max(items_.DroppedTo(), stable_.stableFrom);
+    // Edits of items appended since the last redraw are no changes to the
+    // layer: they were never painted.
+    const auto edited = std::lower_bound(edits.begin(), edits.end(), stable_.stableFrom);
+    if (edited != edits.end())
+        damaged = std::min(damaged, *edited);
+    return damaged;
+}
+
 bool TPlotChart::UpdateStableLayer(int scale) {
-    const std::size_t wanted = LayerStartWanted();
+    const std::span<const std::size_t> edits = items_.Edits();
+    const std::size_t damaged = LayerDamage(edits);
+    const std::size_t wanted = LayerStartWanted(edits);
     const bool frameChanged = !stable_.valid || stable_.scale != scale ||
                               stable_.base.size() != size() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
-    // An item on the layer was edited, or one was dropped from it; or the
-    // items between the wanted start and the present one have not been
-    // edited for a few redraws, so they can lie on the layer again.
-    const auto edited = items_.LastEdited();
-    const bool layerItemEdited = edited && *edited >= stable_.stableFrom;
-    const bool lostPaintedItems =
-        stable_.painted > stable_.stableFrom && items_.DroppedTo() < stable_.painted;
+    // An item on the layer changed or went, and it is too old to be taken off
+    // alone; or the items between the wanted start and the present one have
+    // not been edited for a few redraws, so they can lie on the layer again.
+    const bool lost = damaged < stable_.painted && damaged < stable_.coverage.UndoableFrom();
     const bool settled = wanted < stable_.stableFrom;
-    const bool fresh = frameChanged || layerItemEdited || lostPaintedItems || settled;
+    const bool fresh = frameChanged || lost || settled;
     if (fresh)
         RebuildStableLayer(wanted, scale);
+    else if (damaged < stable_.painted)
+        TakeOffStableLayer(damaged);
+    PaintStableLayer(scale);
+    return fresh;
+}
 
+void TPlotChart::TakeOffStableLayer(std::size_t from) {
+    stable_.coverage.TakeOff(from, reinterpret_cast<QRgb*>(stable_.base.bits()),
+                             *changes_.LayerPainted());
+    stable_.painted = from;
+}
+
+void TPlotChart::PaintStableLayer(int scale) {
     const std::size_t count = items_.Count();
     if (stable_.painted >= count)
-        return fresh;
+        return;
     ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
     painter.SetLayering(Layering::Over, &stable_.coverage);
     painter.RecordInto(changes_.LayerPainted());
-    // Texts are painted with each redraw instead, over what lies under them.
     for (std::size_t i = stable_.painted; i < count; ++i) {
-        if (items_.At(i).Kind != ItemKind::Text)
-            painter.PaintItem(items_.At(i), i);
+        stable_.coverage.BeginItem(i);
+        painter.PaintItem(items_.At(i), i);
     }
     stable_.painted = count;
-    return fresh;
 }
 
 void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
     stable_.base = QImage(size() * scale, QImage::Format_RGB32);
-    stable_.coverage.assign(static_cast<std::size_t>(stable_.base.width()) * stable_.base.height(),
-                            0);
+    stable_.coverage.Reset(stable_.base, stableFrom);
     stable_.settings = settings_;
     stable_.font = font();
     stable_.scale = scale;
@@ -184,6 +218,8 @@ QImage TPlotChart::RenderFromScratch() {
     painter.PaintFrame();
     for (std::size_t i = 0; i < items_.Count(); ++i)
         painter.PaintItem(items_.At(i));
+    for (const ChartItem& item : overlay_)
+        painter.PaintItem(item);
     painter.PaintBorder();
     painter.PaintCrossHair();
     image.setDevicePixelRatio(scale); // afterwards: the painter works in device pixels

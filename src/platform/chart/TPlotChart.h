@@ -8,6 +8,7 @@
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
 #include "ChartSettings.h"
+#include "LayerCoverage.h"
 #include "PictureChanges.h"
 #include "TextSprites.h"
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 class QMenu;
 
@@ -27,11 +29,14 @@ class QMenu;
 // show the last picture.
 //
 // Redraw keeps its cost flat however long the list grows: items that have not
-// changed since they were first painted stay in a cached picture of the frame,
-// and only the items before them (those edited lately) and the texts after
-// them are painted again, underneath the cached ones where those cover them.
-// Only the pixels that differ from the cached picture are put back and shown
-// again, so a redraw costs what changed, not the size of the chart.
+// changed since they were first painted, texts among them, stay in a cached
+// picture of the frame, and only the items before them (those edited lately)
+// are painted again, underneath the cached ones where those cover them and
+// through the smoothed edges of cached texts. An edit of one of the latest
+// items takes only the items from it on off the cached picture and paints
+// them again, and an edit of an item added since the last Redraw is no edit
+// at all. Only the pixels that differ from the cached picture are put back
+// and shown again, so a redraw costs what changed, not the size of the chart.
 class TPlotChart : public QWidget {
     Q_OBJECT
 
@@ -42,10 +47,20 @@ public:
     void AddMarkItem(double x, double y, std::uint8_t code);
     void AddTextItem(double x, double y, int size, const QString& text);
     void AddLineItem(double x1, double y1, double x2, double y2);
+    // An arrow from (x1, y1) to (x2, y2) with a filled head at the second
+    // point; a label, when given, stands just beyond the head.
+    void AddArrowItem(double x1, double y1, double x2, double y2, const QString& label = {});
     ChartItemHandle LastItem() { return items_.Last(); }
     void DropLastItem() { items_.DropLast(); }
     std::size_t ItemCount() const { return items_.Count(); }
     const ChartItem& Item(std::size_t index) const { return items_.At(index); }
+
+    // Items drawn over every item of the display list and under the border,
+    // such as indicators that follow a moving item on every redraw. They are
+    // painted afresh each time and never cached, so replacing them on every
+    // redraw costs only their own pixels.
+    void SetOverlay(std::vector<ChartItem> items) { overlay_ = std::move(items); }
+    const std::vector<ChartItem>& Overlay() const { return overlay_; }
 
     void Redraw();
     const QImage& Picture() const { return picture_; }
@@ -138,12 +153,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The frame and the items that stay put: the items other than texts in
-    // [stableFrom, painted) lie on `base`, and `coverage` holds for each pixel
-    // one more than the place of the last of them painted there, 0 for none.
+    // The frame and the items that stay put: the items in [stableFrom,
+    // painted) lie on `base`, and `coverage` tells for each pixel which of
+    // them cover it and notes what the latest of them overwrote.
     struct StableLayer {
         QImage base;
-        std::vector<std::uint32_t> coverage;
+        LayerCoverage coverage;
         ChartSettings settings;
         QFont font;
         int scale = 1;
@@ -159,15 +174,25 @@ private:
     // True when the layer was painted afresh.
     bool UpdateStableLayer(int scale);
     void RebuildStableLayer(std::size_t stableFrom, int scale);
+    // Takes the items from `from` on off the layer, newest first.
+    void TakeOffStableLayer(std::size_t from);
+    // Paints the items the layer has not seen onto it.
+    void PaintStableLayer(int scale);
     // Where the layer must start: after every item edited in the last few
-    // redraws, so that a late edit moves it only until edits leave that item.
-    std::size_t LayerStartWanted();
+    // redraws that could not be taken off the layer alone, so that a late
+    // edit moves it only until edits leave that item.
+    std::size_t LayerStartWanted(std::span<const std::size_t> edits);
+    // The first place on the layer whose item changed or went since the last
+    // redraw; `painted` when none did.
+    std::size_t LayerDamage(std::span<const std::size_t> edits) const;
 
     ChartSettings settings_;
     ChartDisplayList items_;
+    std::vector<ChartItem> overlay_;
     QImage picture_;
     StableLayer stable_;
-    // One past the highest item edited, for each of the last few redraws.
+    // One past the highest item edited and not taken off the layer alone, for
+    // each of the last few redraws.
     std::array<std::size_t, 4> recentEdits_{};
     std::size_t redraws_ = 0;
     PictureChanges changes_;

@@ -10,6 +10,10 @@ void TApplication::ShowException(const std::exception& error) {
     const auto* own = dynamic_cast<const Exception*>(&error);
     const QString message =
         (own ? own->Message() : QString::fromLocal8Bit(error.what())) + QLatin1Char('.');
+    ShowMessage(message);
+}
+
+void TApplication::ShowMessage(const QString& message) {
     QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok,
                     QApplication::activeWindow());
     openBoxes_.emplace_back(&box);

@@ -29,6 +29,8 @@ public:
 
     // The error box: the message and a full stop, a stop icon, one OK button.
     void ShowException(const std::exception& error);
+    // A message in the same box, as it stands.
+    void ShowMessage(const QString& message);
     // Closes the error boxes that are open, as their OK buttons would.
     void CloseErrorBoxes();
 

@@ -1,15 +1,24 @@
 #include "ChartFixture.h"
+#include "PictureCheck.h"
+#include "RepaintWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Whatever the chart keeps between redraws, its picture must be the one a
-// paint of the whole display list from scratch gives.
+// paint of the whole display list from scratch gives, and the screen must be
+// told of every pixel that changed. The dense-screen suite runs these too.
 TEST(ChartIdentity, LongMixedSequencesMatchAFreshPaint) {
     auto chart = DesignedChart();
+    chart->show();
+    RepaintWatch watch(*chart);
     std::mt19937 random(20261215);
     const auto coordinate = [&] { return std::uniform_real_distribution<double>(-12, 12)(random); };
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -100,7 +109,8 @@ TEST(ChartIdentity, LongMixedSequencesMatchAFreshPaint) {
         }
         if (pick(3) == 0) {
             chart->Redraw();
-            ASSERT_EQ(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+            ASSERT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+            ASSERT_TRUE(watch.ChangesRepainted()) << "round " << round;
         }
     }
 }
@@ -129,7 +139,9 @@ TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
     keep();
     chart->AddLineItem(0, 0, 0, 20);
     keep();
+    chart->show();
     chart->Redraw();
+    RepaintWatch watch(*chart);
 
     for (int round = 0; round < 2000; ++round) {
         const int kind = pick(10);
@@ -154,9 +166,154 @@ TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
         }
         if (pick(2) == 0) {
             chart->Redraw();
-            ASSERT_EQ(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+            ASSERT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+            ASSERT_TRUE(watch.ChangesRepainted()) << "round " << round;
         }
     }
 }
+
+// The device scale the run asked for: the suite runs once more with
+// QT_SCALE_FACTOR=2, where the chart paints at twice the resolution.
+int ScaleAsked() {
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+               ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+               : 1;
+}
+
+// How often each kind of step comes in a random run, and the chart's size:
+// a small one piles more labels on each pixel.
+struct EditMix {
+    const char* name;
+    int width;
+    int height;
+    int appendLine;     // a trace segment
+    int appendText;     // a label, one of many more than the sprites kept
+    int appendThenEdit; // an item edited before any redraw showed it
+    int editRecent;     // edits of some of the last items, shown or not
+    int editScene;      // edits of the scene's first items, lines and labels
+    int drop;           // the last items taken away
+    int restyle;        // a new look for texts or the plotting area
+};
+
+class ChartEditMix : public ::testing::TestWithParam<EditMix> {};
+
+// Whatever mix of appends, edits and labels the chart sees, its picture is
+// the one a paint of the whole list from scratch gives, and the screen is
+// told of every pixel that changed.
+TEST_P(ChartEditMix, MatchesAFreshPaintAndRepaintsEveryChange) {
+    const EditMix& mix = GetParam();
+    auto chart = DesignedChart();
+    chart->resize(mix.width, mix.height);
+    chart->show();
+    ASSERT_EQ(chart->DeviceScale(), ScaleAsked());
+    std::mt19937 random(20261217);
+    const auto coordinate = [&] { return std::uniform_real_distribution<double>(-2, 12)(random); };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const TColor colours[] = {clRed, clBlack, 0xFF00A000u, 0xFF0000FFu};
+    const auto label = [&] { return QString::number(pick(150)); };
+
+    std::vector<ChartItemHandle> handles;
+    const auto keep = [&] { handles.push_back(chart->LastItem()); };
+    const auto appendLine = [&] {
+        chart->SetDataColor(colours[pick(4)]);
+        chart->SetPenStyle(pick(2) ? psDot : psSolid);
+        chart->SetLineWidth(static_cast<std::uint8_t>(1 + (pick(6) == 0)));
+        chart->AddLineItem(coordinate(), coordinate(), coordinate(), coordinate());
+        keep();
+    };
+    const auto appendText = [&] {
+        chart->SetDataColor(colours[pick(4)]);
+        chart->AddTextItem(coordinate(), coordinate(), 8 + pick(3), label());
+        keep();
+    };
+    const auto edit = [&](const ChartItemHandle& item) {
+        switch (pick(4)) {
+        case 0:
+            item.SetPoint1(coordinate(), coordinate());
+            break;
+        case 1:
+            item.SetPoint2(coordinate(), coordinate());
+            break;
+        case 2:
+            item.SetText(label());
+            break;
+        default:
+            item.SetColor(colours[pick(4)]);
+            break;
+        }
+    };
+
+    // The scene: marks, labels and long lines the motion moves on every step.
+    chart->SetDataColor(clRed);
+    chart->AddMarkItem(5, 5, 24);
+    keep();
+    chart->AddTextItem(9.7, 0.3, 8, QStringLiteral("X'"));
+    keep();
+    chart->AddLineItem(0, 0, 20, 0);
+    keep();
+    chart->AddTextItem(0.3, 9.7, 8, QStringLiteral("Y'"));
+    keep();
+    chart->AddLineItem(0, 0, 0, 20);
+    keep();
+    chart->AddMarkItem(5, 5, 17);
+    keep();
+    chart->AddMarkItem(5, 5, 24);
+    keep();
+    constexpr std::size_t SceneItems = 7;
+    chart->Redraw();
+    RepaintWatch watch(*chart);
+
+    const int kinds[] = {mix.appendLine, mix.appendText, mix.appendThenEdit, mix.editRecent,
+                         mix.editScene,  mix.drop,       mix.restyle};
+    std::discrete_distribution<int> kind(std::begin(kinds), std::end(kinds));
+    for (int round = 0; round < 700; ++round) {
+        switch (kind(random)) {
+        case 0:
+            appendLine();
+            break;
+        case 1:
+            appendText();
+            break;
+        case 2:
+            pick(2) ? appendLine() : appendText();
+            edit(handles.back());
+            break;
+        case 3: // the last items, some still within reach of being taken off alone, some not
+            for (int edits = 1 + pick(3); edits > 0; --edits)
+                edit(handles[handles.size() - 1 - pick(std::min<int>(70, handles.size()))]);
+            break;
+        case 4:
+            for (int edits = 1 + pick(4); edits > 0; --edits)
+                edit(handles[pick(SceneItems)]);
+            break;
+        case 5:
+            for (int drops = 1 + pick(3); drops > 0 && handles.size() > SceneItems; --drops) {
+                chart->DropLastItem();
+                handles.pop_back();
+            }
+            break;
+        default:
+            if (pick(2))
+                chart->SetTextBkStyle(chart->TextBkStyle() == tbClear ? tbOpaque : tbClear);
+            else
+                chart->SetTextAlignment(static_cast<TTextAlignment>(pick(3)));
+            break;
+        }
+        if (pick(3) != 0) {
+            chart->Redraw();
+            ASSERT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch()) << "round " << round;
+            ASSERT_TRUE(watch.ChangesRepainted()) << "round " << round;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixes, ChartEditMix,
+    ::testing::Values(EditMix{"SceneBuild", 460, 474, 3, 1, 6, 0, 2, 0, 0},
+                      EditMix{"RecentEdits", 460, 474, 4, 1, 1, 5, 1, 1, 0},
+                      EditMix{"LabelsOverMovingItems", 460, 474, 2, 4, 1, 1, 4, 1, 1},
+                      EditMix{"CrowdedLabels", 120, 110, 1, 6, 1, 2, 3, 1, 1},
+                      EditMix{"Everything", 460, 474, 3, 2, 2, 2, 2, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "ChartFixture.h"
+#include "PictureCheck.h"
+#include "ScreenGrab.h"
 #include "TPlotChart.h"
 
 #include <QAccessible>
@@ -23,6 +25,7 @@ std::unique_ptr<TPlotChart> DrawnChart() {
     chart->SetDataColor(clRed);
     chart->AddLineItem(1, 1, 9, 6);
     chart->AddMarkItem(5, 5, 24);
+    chart->move(40, 30); // away from the screen's corner: chart and screen places differ
     chart->show();
     chart->Redraw();
     return chart;
@@ -33,15 +36,16 @@ void RightClick(TPlotChart& chart, QPoint at) {
     QApplication::sendEvent(&chart, &event);
 }
 
-QImage AsShown(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(ChartMenu, RightClickOffersToCopyThePictureInPolish) {
     auto chart = DrawnChart();
-    RightClick(*chart, {200, 200});
     QMenu* menu = chart->ContextMenu();
-    ASSERT_TRUE(menu->isVisible());
+    for (const QPoint at : {QPoint(200, 200), QPoint(20, 420)}) {
+        RightClick(*chart, at);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->pos(), chart->mapToGlobal(at)) << "its top-left at the pointer";
+        menu->hide();
+    }
+    RightClick(*chart, {200, 200});
     ASSERT_FALSE(menu->actions().isEmpty());
     QAction* first = menu->actions().front();
     EXPECT_EQ(first->text(), QStringLiteral("Kopiuj wykres"));
@@ -67,8 +71,8 @@ TEST(ChartMenu, CopyPutsTheShownPictureOnTheClipboard) {
     EXPECT_FALSE(menu->isVisible());
     const QImage copied = clipboard->image();
     ASSERT_EQ(copied.size(), QSize(460, 474));
-    EXPECT_EQ(AsShown(copied), AsShown(chart->Picture()));
-    EXPECT_EQ(AsShown(copied), AsShown(chart->grab().toImage())) << "what the screen shows";
+    EXPECT_SAME_PICTURE(copied, chart->Picture());
+    EXPECT_SAME_PICTURE(copied, OnScreen(*chart)) << "what the screen shows";
     EXPECT_EQ(PixelAt(copied, 240, 237), Red);
 }
 
@@ -77,12 +81,13 @@ TEST(ChartMenu, CopyTakesThePictureOfTheLastRedraw) {
     const QImage before = chart->Picture();
     chart->AddLineItem(1, 9, 9, 9); // not shown until the next Redraw
     chart->CopyToClipboard();
-    EXPECT_EQ(AsShown(QGuiApplication::clipboard()->image()), AsShown(before));
+    EXPECT_SAME_PICTURE(QGuiApplication::clipboard()->image(), before);
     chart->Redraw();
     chart->CopyToClipboard();
     const QImage after = QGuiApplication::clipboard()->image();
-    EXPECT_NE(AsShown(after), AsShown(before));
-    EXPECT_EQ(AsShown(after), AsShown(chart->Picture()));
+    EXPECT_FALSE(picture_check::AsShown(after) == picture_check::AsShown(before))
+        << "the line drawn since shows";
+    EXPECT_SAME_PICTURE(after, chart->Picture());
 }
 
 TEST(ChartMenu, TheMenuTakesAwayThePointersPlace) {
@@ -136,7 +141,7 @@ TEST(ChartMenu, TheMouseNeitherZoomsPansNorDrags) {
     EXPECT_EQ(chart->RangeHiY(), 10.0);
     EXPECT_EQ(chart->Item(1).X1, 5.0) << "the mark stays where it was put";
     EXPECT_EQ(chart->Item(1).Y1, 5.0);
-    EXPECT_EQ(chart->Picture(), before);
+    EXPECT_SAME_PICTURE(chart->Picture(), before);
 }
 
 } // namespace

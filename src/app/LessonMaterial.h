@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SetupText.h"
+
+#include <QObject>
+
+class TApplication;
+class TForm1;
+
+// What the chart's menu offers for a lesson, carried out on the main window as
+// a user would do it by hand: the path's numbers for a spreadsheet, the set-up
+// as one line of text, and the ready examples. The clipboard carries
+// everything; nothing is written to files.
+class LessonMaterial : public QObject {
+    Q_OBJECT
+
+public:
+    LessonMaterial(TForm1& form, TApplication& application);
+
+    // The path since the last reset, one row a step, in the locale's numbers.
+    void CopyData();
+    void CopySetup();
+    // Reads the clipboard's text; a set-up that reads whole is applied, any
+    // other text changes nothing and says why.
+    void PasteSetup();
+    // As typing the example's five values and pressing "Wyczyść".
+    void ApplyPreset(int index);
+
+    // The set-up the window shows: the fields' values and the options.
+    MotionSetup Present() const;
+
+private:
+    void Apply(const MotionSetup& setup);
+    // Stops and starts again from time 0 with the fields' values.
+    void ClickClear();
+
+    TForm1& form_;
+    TApplication& application_;
+};

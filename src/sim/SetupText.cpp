@@ -1,0 +1,225 @@
+#include "SetupText.h"
+
+#include "NumericText.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+enum Key {
+    KeyX0,
+    KeyY0,
+    KeyVx,
+    KeyVy,
+    KeyOmega,
+    KeyObserver,
+    KeyCentred,
+    KeyMovingPoint,
+    KeyCount
+};
+
+struct KeyInfo {
+    QStringView name;  // as Format writes it and messages name it
+    QStringView other; // another spelling Parse accepts, or empty
+};
+
+constexpr std::array<KeyInfo, KeyCount> Keys{{
+    {u"Xo", u"X0"},
+    {u"Yo", u"Y0"},
+    {u"Vx", {}},
+    {u"Vy", {}},
+    {u"ω", u"w"},
+    {u"obserwator", {}},
+    {u"środek", u"srodek"},
+    {u"punkt", {}},
+}};
+
+// Each number is read as the window's field for it reads a typed text: the
+// start point's y takes exponents and $hex, &octal, %binary; the others are
+// fixed-point fields that take none of them.
+constexpr double Limit = 1.7e308;
+constexpr std::array<NumericFormat, 5> NumberFormats{{
+    {itFixPoint, 2, dsBoth, -Limit, Limit},
+    {itDynamic, 2, dsBoth, -Limit, Limit},
+    {itFixPoint, 2, dsBoth, -Limit, Limit},
+    {itFixPoint, 2, dsBoth, -Limit, Limit},
+    {itFixPoint, 3, dsBoth, -Limit, Limit},
+}};
+
+constexpr QStringView Yes = u"tak";
+constexpr QStringView No = u"nie";
+constexpr QStringView Inertial = u"Oxy";
+constexpr QStringView Rotating = u"O'x'y'";
+
+constexpr qsizetype QuotedLength = 40;
+
+std::optional<Key> FindKey(QStringView key) {
+    for (int k = 0; k < KeyCount; ++k) {
+        const KeyInfo& info = Keys[static_cast<std::size_t>(k)];
+        if (key.compare(info.name, Qt::CaseInsensitive) == 0 ||
+            (!info.other.isEmpty() && key.compare(info.other, Qt::CaseInsensitive) == 0))
+            return static_cast<Key>(k);
+    }
+    return std::nullopt;
+}
+
+// A piece of the pasted text between Polish quotes, cut to its first 40
+// characters (never inside a surrogate pair) and with anything a message box
+// cannot show, such as control characters, as a replacement mark.
+QString Quote(QStringView text) {
+    QString quoted = QStringLiteral("„");
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair =
+            i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
+        if (i + width > QuotedLength)
+            break;
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (QChar::isPrint(code))
+            quoted += text.mid(i, width);
+        else
+            quoted += QChar(QChar::ReplacementCharacter);
+        i += width;
+    }
+    if (i < text.size())
+        quoted += QStringLiteral("…");
+    return quoted + QStringLiteral("”");
+}
+
+QString KeyName(Key key) {
+    return Keys[static_cast<std::size_t>(key)].name.toString();
+}
+
+QString Unreadable(Key key, QStringView value) {
+    return QStringLiteral("Nie można odczytać wartości %1: %2.").arg(KeyName(key), Quote(value));
+}
+
+QString UnreadableChoice(Key key, QStringView value, QStringView first, QStringView second) {
+    return QStringLiteral("Nie można odczytać wartości %1: %2 (możliwe: %3 albo %4).")
+        .arg(KeyName(key), Quote(value), first.toString(), second.toString());
+}
+
+// The observer's name with the apostrophes a word processor puts in its place.
+QString PlainApostrophes(QStringView value) {
+    QString plain = value.toString();
+    for (const char16_t apostrophe : {u'\u2019', u'\u2032', u'\u02BC', u'\u00B4', u'`'})
+        plain.replace(QChar(apostrophe), QChar(u'\''));
+    return plain;
+}
+
+// Sets one value; the message when it does not read.
+QString Assign(MotionSetup& setup, Key key, QStringView value) {
+    if (key <= KeyOmega) {
+        const NumericFormat& format = NumberFormats[static_cast<std::size_t>(key)];
+        // A field reads an empty text as 0, but in a line an empty value is
+        // more likely a slip than a wish for zero.
+        const auto number =
+            value.isEmpty() ? std::nullopt : NumericText::Parse(value.toString(), format);
+        if (!number)
+            return Unreadable(key, value);
+        if (!(*number >= format.rangeLow && *number <= format.rangeHigh))
+            return QStringLiteral("Wartość %1 jest poza zakresem od -1.7e308 do 1.7e308: %2.")
+                .arg(KeyName(key), Quote(value));
+        double* const targets[] = {&setup.x0, &setup.y0, &setup.vx, &setup.vy, &setup.omega};
+        *targets[key] = *number;
+        return {};
+    }
+    if (key == KeyObserver) {
+        if (value.compare(Inertial, Qt::CaseInsensitive) == 0)
+            setup.observer = Observer::Inertial;
+        else if (QStringView(PlainApostrophes(value)).compare(Rotating, Qt::CaseInsensitive) == 0)
+            setup.observer = Observer::Rotating;
+        else
+            return UnreadableChoice(key, value, Inertial, Rotating);
+        return {};
+    }
+    bool& flag = key == KeyCentred ? setup.centred : setup.movingPoint;
+    if (value.compare(Yes, Qt::CaseInsensitive) == 0)
+        flag = true;
+    else if (value.compare(No, Qt::CaseInsensitive) == 0)
+        flag = false;
+    else
+        return UnreadableChoice(key, value, Yes, No);
+    return {};
+}
+
+bool IsPartEnd(QChar c) {
+    return c == u';' || c == u'\n' || c == u'\r';
+}
+
+} // namespace
+
+namespace SetupText {
+
+QString NumberText(double value, bool fixed) {
+    // A double in fixed form needs at most 309 digits before the point, or
+    // 17 significant digits after 323 zeros.
+    char buffer[400];
+    const auto written =
+        fixed ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, written.ptr - buffer);
+}
+
+QString FieldText(double value, bool fixed) {
+    QString text = NumberText(value, fixed);
+    if (fixed && !text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString Format(const MotionSetup& setup) {
+    const auto number = [](double value, Key key) {
+        return NumberText(value,
+                          NumberFormats[static_cast<std::size_t>(key)].inputFormat == itFixPoint);
+    };
+    return QStringLiteral("Xo=%1; Yo=%2; Vx=%3; Vy=%4; ω=%5; obserwator=%6; środek=%7; punkt=%8")
+        .arg(number(setup.x0, KeyX0), number(setup.y0, KeyY0), number(setup.vx, KeyVx),
+             number(setup.vy, KeyVy), number(setup.omega, KeyOmega),
+             (setup.observer == Observer::Rotating ? Rotating : Inertial).toString(),
+             (setup.centred ? Yes : No).toString(), (setup.movingPoint ? Yes : No).toString());
+}
+
+SetupReading Parse(const QString& text, const MotionSetup& present) {
+    MotionSetup setup = present;
+    QString error;
+    bool anyKey = false; // a known key anywhere makes the text a set-up, however wrong
+    std::array<bool, KeyCount> seen{};
+    const QStringView all(text);
+    for (qsizetype begin = 0; begin <= all.size() && !(anyKey && !error.isEmpty());) {
+        qsizetype end = begin;
+        while (end < all.size() && !IsPartEnd(all[end]))
+            ++end;
+        const QStringView part = all.mid(begin, end - begin).trimmed();
+        begin = end + 1;
+        if (part.isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf(u'=');
+        const auto key = equals < 0 ? std::nullopt : FindKey(part.left(equals).trimmed());
+        anyKey |= key.has_value();
+        if (!error.isEmpty())
+            continue;
+        if (equals < 0) {
+            error = QStringLiteral("Nie można odczytać ustawienia: %1.").arg(Quote(part));
+        } else if (!key) {
+            error =
+                QStringLiteral("Nieznane ustawienie %1.").arg(Quote(part.left(equals).trimmed()));
+        } else if (seen[*key]) {
+            error = QStringLiteral("Ustawienie %1 występuje więcej niż raz.").arg(KeyName(*key));
+        } else {
+            seen[*key] = true;
+            error = Assign(setup, *key, part.mid(equals + 1).trimmed());
+        }
+    }
+    if (!anyKey)
+        return {present, QStringLiteral("Schowek nie zawiera ustawień Vantelo.")};
+    if (!error.isEmpty())
+        return {present, error};
+    return {setup, {}};
+}
+
+} // namespace SetupText

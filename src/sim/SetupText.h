@@ -1,0 +1,58 @@
+#pragma once
+
+#include "MotionStep.h"
+
+#include <QString>
+
+// A set-up passed on as one line of text, for a worksheet or a message:
+//   Xo=5; Yo=0; Vx=0; Vy=2; ω=0.4; obserwator=Oxy; środek=nie; punkt=tak
+
+struct MotionSetup {
+    double x0 = 5.0;
+    double y0 = 0.0;
+    double vx = 0.0;
+    double vy = 2.0;
+    double omega = 0.4;
+    Observer observer = Observer::Inertial;
+    bool centred = false;     // "(0,0) w środku"
+    bool movingPoint = false; // "ruchomy punkt"
+
+    bool operator==(const MotionSetup&) const = default;
+};
+
+struct SetupReading {
+    MotionSetup setup; // what the text sets, over the present set-up; that one unchanged on failure
+    QString error;     // empty when the whole text read, otherwise a message in Polish
+
+    bool Ok() const { return error.isEmpty(); }
+};
+
+namespace SetupText {
+
+// The line for a set-up. Numbers are written with "." as the shortest text
+// that reads back as the same double; the fields with a fixed number of
+// decimals read no exponent, so theirs are never in exponent form.
+QString Format(const MotionSetup& setup);
+
+// A number as Format writes it for a fixed-point field, which reads no
+// exponent (`fixed`), or for the field that does.
+QString NumberText(double value, bool fixed);
+
+// The text to put into a field so that it reads `value`: NumberText with a
+// point added where a fixed-point field needs one ("5" becomes "5.0"), as
+// such a field refuses a text without exactly one point. Decimals beyond the
+// field's own are cut off by the field.
+QString FieldText(double value, bool fixed);
+
+// Reads a set-up line over `present`: the keys in any order, each at most
+// once, blanks around "=" and ";", line ends taken as ";", "w" for "ω", the
+// keys in either case and "X0", "Y0", "srodek" for "Xo", "Yo", "środek".
+// Each number is read as its field reads a typed text, "," or "." as the
+// separator, within the field's range; an empty value is refused rather than
+// read as 0. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
+// too), the two options "tak" or "nie". Keys that are absent keep their
+// present values. The first part that fails is named in the message, quoting
+// at most 40 characters of the text.
+SetupReading Parse(const QString& text, const MotionSetup& present);
+
+} // namespace SetupText

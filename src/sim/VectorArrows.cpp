@@ -1,0 +1,90 @@
+#include "VectorArrows.h"
+
+#include "Readout.h"
+#include "Scene.h"
+#include "TPlotChart.h"
+
+namespace {
+
+using Vector = VectorChoice::Vector;
+
+FrameVectors VectorsNow(const VectorArrows::Situation& now) {
+    return now.observer == Observer::Rotating ? RotatingFrameVectors(now.motion, now.time)
+                                              : InertialFrameVectors(now.motion, now.time);
+}
+
+Vector2 Pick(const FrameVectors& vectors, Vector vector) {
+    switch (vector) {
+    case Vector::Coriolis:
+        return vectors.coriolis;
+    case Vector::Centrifugal:
+        return vectors.centrifugal;
+    case Vector::InertialSum:
+        return vectors.inertialSum;
+    default:
+        return vectors.velocity;
+    }
+}
+
+constexpr std::array AllVectors{Vector::Velocity, Vector::Coriolis, Vector::Centrifugal,
+                                Vector::InertialSum};
+
+} // namespace
+
+const VectorArrows::Look& VectorArrows::LookOf(Vector vector) {
+    static const std::array<Look, Vector::Count> looks{{
+        {QStringLiteral("Prędkość"), QStringLiteral("v"), 0xFF008000u, false},
+        {QStringLiteral("Siła Coriolisa"), QStringLiteral("Fc"), 0xFFC000C0u, true},
+        {QStringLiteral("Siła odśrodkowa"), QStringLiteral("Fod"), 0xFF0000FFu, true},
+        {QStringLiteral("Suma sił bezwładności"), QStringLiteral("ΣF"), 0xFFA05000u, true},
+    }};
+    return looks[vector];
+}
+
+bool VectorArrows::Shows(const VectorChoice& choice, const Situation& now, Vector vector) {
+    return choice.shown[vector] && now.pointShown &&
+           (!LookOf(vector).force || now.observer == Observer::Rotating);
+}
+
+std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Situation& now,
+                                           double tailX, double tailY, int labelSize) {
+    std::vector<ChartItem> items;
+    const FrameVectors vectors = VectorsNow(now);
+    for (const Vector vector : AllVectors) {
+        if (!Shows(choice, now, vector))
+            continue;
+        const Vector2 v = Pick(vectors, vector);
+        if (v.x == 0.0 && v.y == 0.0)
+            continue; // a zero vector shows nothing, not even its label
+        ChartItem arrow;
+        arrow.Kind = ItemKind::Arrow;
+        arrow.X1 = tailX;
+        arrow.Y1 = tailY;
+        arrow.X2 = tailX + v.x * choice.scale;
+        arrow.Y2 = tailY + v.y * choice.scale;
+        arrow.Color = LookOf(vector).color;
+        arrow.Text = LookOf(vector).label;
+        arrow.TextSize = labelSize;
+        items.push_back(arrow);
+    }
+    return items;
+}
+
+QString VectorArrows::Describe(const VectorChoice& choice, const Situation& now) {
+    QStringList sentences;
+    const FrameVectors vectors = VectorsNow(now);
+    for (const Vector vector : AllVectors) {
+        if (!Shows(choice, now, vector))
+            continue;
+        const Vector2 v = Pick(vectors, vector);
+        sentences << QStringLiteral("%1: (%2, %3).")
+                         .arg(LookOf(vector).name, FixedDecimals(v.x, 2), FixedDecimals(v.y, 2));
+    }
+    return sentences.join(u' ');
+}
+
+void VectorArrows::Show(TPlotChart& chart, const Scene& scene, const VectorChoice& choice,
+                        const Situation& now) {
+    chart.SetOverlay(
+        Items(choice, now, scene.PointMark->X1, scene.PointMark->Y1, chart.FontSize()));
+}

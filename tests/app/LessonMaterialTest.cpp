@@ -1,0 +1,238 @@
+#include "LessonMaterial.h"
+#include "ChartMenu.h"
+#include "DerivedValueText.h"
+#include "ErrorBoxWatcher.h"
+#include "FormFixture.h"
+#include "Presets.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LessonMaterialTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QApplication::setActiveWindow(form.get());
+        QGuiApplication::clipboard()->clear();
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            emit form->Timer1->OnTimer();
+    }
+    void Run(int ticks) {
+        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+        Ticks(ticks);
+    }
+    QStringList Fields() const {
+        return {form->NumEdit1->text(), form->NumEdit2->text(), form->NumEdit3->text(),
+                form->NumEdit4->text(), form->NumEdit5->text()};
+    }
+    // Everything a set-up covers, and the run's state.
+    struct Seen {
+        QStringList fields;
+        TForm1::State state;
+        int observer;
+        bool centred, point, running;
+    };
+    Seen Now() const {
+        return {Fields(),
+                form->Snapshot(),
+                form->RadioGroup1->ItemIndex(),
+                form->CheckBox2->isChecked(),
+                form->CheckBox1->isChecked(),
+                form->Timer1->Enabled()};
+    }
+    static void ExpectSame(const Seen& a, const Seen& b) {
+        EXPECT_EQ(a.fields, b.fields);
+        EXPECT_EQ(a.state.X0, b.state.X0);
+        EXPECT_EQ(a.state.Y0, b.state.Y0);
+        EXPECT_EQ(a.state.Vx, b.state.Vx);
+        EXPECT_EQ(a.state.Vy, b.state.Vy);
+        EXPECT_EQ(a.state.Omega, b.state.Omega);
+        EXPECT_EQ(a.state.Time, b.state.Time);
+        EXPECT_EQ(a.observer, b.observer);
+        EXPECT_EQ(a.centred, b.centred);
+        EXPECT_EQ(a.point, b.point);
+        EXPECT_EQ(a.running, b.running);
+    }
+    QStringList DataRows() {
+        form->ChartEntries()->CopyDataEntry()->trigger();
+        return QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(LessonMaterialTest, PresetsStopAndStartOverKeepingTheView) {
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->RadioGroup1->Button(1), Qt::LeftButton);
+    const auto entries = form->ChartEntries()->PresetsMenu()->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(Presets::All().size()));
+    for (std::size_t i = 0; i < Presets::All().size(); ++i) {
+        const Preset& preset = Presets::All()[i];
+        Run(7);
+        entries[static_cast<qsizetype>(i)]->trigger();
+        SCOPED_TRACE(preset.name.toStdString());
+        EXPECT_EQ(entries[static_cast<qsizetype>(i)]->text(), preset.name);
+        EXPECT_FALSE(entries[static_cast<qsizetype>(i)]->toolTip().isEmpty());
+        // Each field shows the value as a derived one is written into it,
+        // to its own number of decimals, and the run takes what it shows.
+        const TForm1::State s = form->Snapshot();
+        const std::pair<TNumEdit*, double> shown[] = {
+            {form->NumEdit1, s.X0}, {form->NumEdit2, s.Y0},    {form->NumEdit3, s.Vx},
+            {form->NumEdit4, s.Vy}, {form->NumEdit5, s.Omega},
+        };
+        const double wanted[] = {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
+        for (int f = 0; f < 5; ++f) {
+            const auto [field, value] = shown[f];
+            EXPECT_TRUE(DerivedFieldText(wanted[f], QStringLiteral(".")).startsWith(field->text()))
+                << field->text().toStdString();
+            EXPECT_EQ(value, field->NumericValue());
+            EXPECT_NEAR(value, wanted[f], 0.005);
+        }
+        EXPECT_EQ(s.Time, 0.0);
+        EXPECT_FALSE(form->Timer1->Enabled());
+        EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
+        EXPECT_EQ(form->PlotChart1->ItemCount(), 7u) << "no trace is left";
+        EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+        EXPECT_TRUE(form->CheckBox1->isChecked());
+    }
+}
+
+TEST_F(LessonMaterialTest, DataHasARowForEveryStepInTheLocalesNumbers) {
+    QStringList rows = DataRows();
+    ASSERT_EQ(rows.size(), 2) << "the header and time 0";
+    EXPECT_EQ(rows[0], QStringLiteral("t [s]\tx\ty\tx'\ty'\tr"));
+    EXPECT_EQ(rows[1], QStringLiteral("0.0\t5.0000\t0.0000\t5.0000\t0.0000\t5.0000"));
+    Run(1);
+    EXPECT_EQ(DataRows().size(), 3);
+    Ticks(49);
+    rows = DataRows();
+    ASSERT_EQ(rows.size(), 52);
+    EXPECT_TRUE(rows.last().startsWith(QStringLiteral("5.0\t5.0000\t10.0000\t")));
+    EXPECT_TRUE(form->Timer1->Enabled()) << "copying leaves the run going";
+
+    form->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    rows = DataRows();
+    EXPECT_TRUE(rows.last().startsWith(QStringLiteral("5,0\t5,0000\t10,0000\t")))
+        << rows.last().toStdString();
+}
+
+TEST_F(LessonMaterialTest, SetupCopiedAndPastedBackRestoresEverything) {
+    form->NumEdit1->SetText(QStringLiteral("3.25"));
+    form->NumEdit2->SetText(QStringLiteral("-1.5e-3"));
+    form->NumEdit3->SetText(QStringLiteral("0.75"));
+    form->NumEdit5->SetText(QStringLiteral("-0.125"));
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(form->RadioGroup1->Button(1), Qt::LeftButton);
+    const Seen saved = Now();
+    form->ChartEntries()->CopySetupEntry()->trigger();
+    const QString line = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(line.contains(QStringLiteral("obserwator=O'x'y'"))) << line.toStdString();
+
+    // Change everything, run, then paste.
+    form->NumEdit1->SetText(QStringLiteral("1.00"));
+    form->NumEdit2->SetText(QStringLiteral("2"));
+    form->NumEdit3->SetText(QStringLiteral("3.00"));
+    form->NumEdit4->SetText(QStringLiteral("4.00"));
+    form->NumEdit5->SetText(QStringLiteral("0.5"));
+    QTest::mouseClick(form->RadioGroup1->Button(0), Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    Run(9);
+    QGuiApplication::clipboard()->setText(line);
+    form->ChartEntries()->PasteSetupEntry()->trigger();
+    const Seen restored = Now();
+    EXPECT_EQ(restored.state.X0, 3.25);
+    EXPECT_EQ(restored.state.Y0, -1.5e-3);
+    EXPECT_EQ(restored.state.Omega, -0.125);
+    EXPECT_EQ(restored.state.Time, 0.0);
+    EXPECT_EQ(restored.observer, saved.observer);
+    EXPECT_EQ(restored.centred, saved.centred);
+    EXPECT_EQ(restored.point, saved.point);
+    EXPECT_FALSE(restored.running);
+    EXPECT_EQ(form->PlotChart1->RangeLoX(), -10.0) << "the centred view";
+}
+
+TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
+    Run(6);
+    const Seen before = Now();
+    const QImage picture = form->PlotChart1->Picture();
+    const QString longLine = QStringLiteral("Xo=") + QString(100000, u'7');
+    struct Case {
+        QString clipboard;
+        QString message; // empty: the message only has to be there
+        bool image = false;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Xo=5; Zo=1"), {}},
+        {QStringLiteral("Xo=2e400"), {}},
+        {QStringLiteral("Xo=5; Vx=abc"), QStringLiteral("Nie można odczytać wartości Vx: „abc”.")},
+        {QStringLiteral("lorem ipsum"), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
+        {QString(), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
+        {longLine, {}},
+        {{}, QStringLiteral("Schowek nie zawiera ustawień Vantelo."), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard.left(40).toStdString());
+        if (c.image) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QGuiApplication::clipboard()->setImage(image);
+        } else {
+            QGuiApplication::clipboard()->setText(c.clipboard);
+        }
+        ErrorBoxWatcher watcher;
+        form->ChartEntries()->PasteSetupEntry()->trigger();
+        ASSERT_EQ(watcher.Boxes().size(), 1u);
+        const auto& box = watcher.Boxes().front();
+        EXPECT_EQ(box.title, QStringLiteral("Vantelo"));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(box.text, c.message);
+        }
+        EXPECT_LE(box.text.size(), 160) << "quotes at most 40 characters of the clipboard";
+        ExpectSame(Now(), before);
+        EXPECT_EQ(form->PlotChart1->Picture(), picture);
+    }
+}
+
+TEST_F(LessonMaterialTest, CtrlCAfterStartCopiesTheChartNotAField) {
+    // Ticking the box puts the focus on it; Start disables it.
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox1);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    ASSERT_FALSE(form->CheckBox1->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+        << "the focus stays off the fields";
+    Ticks(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasImage()) << "copied: " << copied->text().toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form->PlotChart1->Picture().convertToFormat(QImage::Format_RGB32));
+
+    // A field the user picked still copies its own text.
+    QTest::mouseClick(form->NumEdit1, Qt::LeftButton);
+    form->NumEdit1->selectAll();
+    QTest::keyClick(form->NumEdit1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5.00"));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "ChartFixture.h"
+#include "ChartMenu.h"
+#include "FormFixture.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Vector = VectorChoice::Vector;
+constexpr std::array AllVectors{Vector::Velocity, Vector::Coriolis, Vector::Centrifugal,
+                                Vector::InertialSum};
+
+class VectorArrowsTest : public FormTest {
+protected:
+    QAction* Entry(Vector vector) { return form->ChartEntries()->VectorEntry(vector); }
+    void Ticks(TForm1& f, int count) {
+        for (int i = 0; i < count; ++i)
+            emit f.Timer1->OnTimer();
+    }
+    void ObserverRotating(TForm1& f) {
+        QTest::mouseClick(f.RadioGroup1->Button(1), Qt::LeftButton);
+    }
+    void PointShown(TForm1& f) { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }
+    int ArrowsDrawn() const { return static_cast<int>(form->PlotChart1->Overlay().size()); }
+};
+
+TEST_F(VectorArrowsTest, ForceEntriesAreOffInOxyAndOnInTheRotatingFrame) {
+    for (const Vector vector : AllVectors)
+        EXPECT_FALSE(Entry(vector)->isChecked()) << "nothing is drawn at start-up";
+    EXPECT_TRUE(Entry(Vector::Velocity)->isEnabled());
+    for (const Vector force : {Vector::Coriolis, Vector::Centrifugal, Vector::InertialSum}) {
+        EXPECT_FALSE(Entry(force)->isEnabled());
+        EXPECT_EQ(Entry(force)->toolTip(),
+                  QStringLiteral("W układzie inercjalnym nie ma sił bezwładności"));
+    }
+    ObserverRotating(*form);
+    for (const Vector vector : AllVectors)
+        EXPECT_TRUE(Entry(vector)->isEnabled());
+    QTest::mouseClick(form->RadioGroup1->Button(0), Qt::LeftButton);
+    EXPECT_FALSE(Entry(Vector::Coriolis)->isEnabled());
+}
+
+TEST_F(VectorArrowsTest, ArrowsShowOnlyWithThePointAndForcesOnlyInTheRotatingFrame) {
+    for (const Vector vector : AllVectors)
+        Entry(vector)->setChecked(true);
+    EXPECT_EQ(ArrowsDrawn(), 0) << "the point is hidden";
+    PointShown(*form);
+    // In Oxy the velocity alone; the force entries stay ticked but draw nothing.
+    EXPECT_EQ(ArrowsDrawn(), 1);
+    ObserverRotating(*form);
+    // At the start values the point rests in O'x'y': no velocity and no
+    // Coriolis force, only the centrifugal force and the sum, both outward.
+    EXPECT_EQ(ArrowsDrawn(), 2);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    Ticks(*form, 5);
+    EXPECT_EQ(ArrowsDrawn(), 4);
+    const QString description = form->PlotChart1->accessibleDescription();
+    EXPECT_TRUE(description.contains(QStringLiteral("Prędkość: (")));
+    EXPECT_TRUE(description.contains(QStringLiteral("Siła Coriolisa: (")));
+    EXPECT_TRUE(description.contains(QStringLiteral("Siła odśrodkowa: (")));
+    EXPECT_TRUE(description.contains(QStringLiteral("Suma sił bezwładności: (")));
+    for (const ChartItem& arrow : form->PlotChart1->Overlay()) {
+        EXPECT_EQ(arrow.X1, form->SceneItems().PointMark->X1) << "arrows start at the point";
+        EXPECT_EQ(arrow.Y1, form->SceneItems().PointMark->Y1);
+    }
+}
+
+TEST_F(VectorArrowsTest, ChoosingAnEntryRedrawsAtOnceWithoutRestartingTheRun) {
+    PointShown(*form);
+    ObserverRotating(*form);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    Ticks(*form, 20);
+    const QImage before = form->PlotChart1->Picture();
+    const double time = form->Snapshot().Time;
+    const std::size_t trace = form->PlotChart1->ItemCount();
+
+    Entry(Vector::Coriolis)->trigger();
+    EXPECT_NE(form->PlotChart1->Picture(), before);
+    EXPECT_EQ(form->Snapshot().Time, time);
+    EXPECT_EQ(form->PlotChart1->ItemCount(), trace);
+    EXPECT_TRUE(form->Timer1->Enabled());
+
+    // A longer scale, a longer arrow.
+    const auto length = [&] {
+        const ChartItem& a = form->PlotChart1->Overlay().at(0);
+        return std::hypot(a.X2 - a.X1, a.Y2 - a.Y1);
+    };
+    const double atOne = length();
+    QAction* twice = form->ChartEntries()->ScaleMenu()->actions().at(3);
+    ASSERT_EQ(twice->text(), QStringLiteral("×2"));
+    twice->trigger();
+    EXPECT_DOUBLE_EQ(length(), 2 * atOne);
+    EXPECT_EQ(form->Snapshot().Time, time);
+    // The clipboard gets the arrows as shown.
+    form->PlotChart1->CopyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form->PlotChart1->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(VectorArrowsTest, ArrowsOnThenOffLeaveEveryViewAsItWas) {
+    // One form has had every arrow on and off again; the other never had any.
+    TForm1 untouched(application);
+    untouched.show();
+    for (TForm1* f : {form.get(), &untouched})
+        PointShown(*f);
+    const auto compare = [&](const char* state) {
+        ASSERT_EQ(form->PlotChart1->Picture(), untouched.PlotChart1->Picture()) << state;
+    };
+    const auto views = [&](auto&& change) {
+        for (TForm1* f : {form.get(), &untouched})
+            change(*f);
+    };
+    ObserverRotating(*form);
+    for (const Vector vector : AllVectors)
+        Entry(vector)->setChecked(true);
+    QTest::mouseClick(form->RadioGroup1->Button(0), Qt::LeftButton);
+    for (const Vector vector : AllVectors)
+        Entry(vector)->setChecked(false);
+    compare("Oxy at rest");
+    views([&](TForm1& f) {
+        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        Ticks(f, 30);
+    });
+    compare("Oxy after 30 ticks");
+    views([&](TForm1& f) { ObserverRotating(f); });
+    compare("O'x'y' at rest");
+    views([&](TForm1& f) {
+        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        Ticks(f, 30);
+    });
+    compare("O'x'y' after 30 ticks");
+    views([&](TForm1& f) {
+        QTest::mouseClick(f.SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+    });
+    compare("centred at rest");
+    views([&](TForm1& f) {
+        QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+        Ticks(f, 30);
+    });
+    compare("centred after 30 ticks");
+}
+
+TEST_F(VectorArrowsTest, CachedPictureHoldsWithArrowsOverALongRun) {
+    PointShown(*form);
+    ObserverRotating(*form);
+    for (const Vector vector : AllVectors)
+        Entry(vector)->setChecked(true);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    for (int round = 0; round < 12; ++round) {
+        Ticks(*form, 25);
+        ASSERT_EQ(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch())
+            << "after " << (round + 1) * 25 << " ticks";
+    }
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The set-up reader on any text. Whether a text reads is the text's affair,
+// not the present set-up's; a refused text leaves the present set-up as it
+// was, with a message that quotes at most 40 characters of it; a read text
+// changes each value or leaves it, and written back it reads again to the
+// same set-up, to the last bit.
+
+#include "SetupText.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+bool Same(const MotionSetup& a, const MotionSetup& b) {
+    return Bits(a.x0) == Bits(b.x0) && Bits(a.y0) == Bits(b.y0) && Bits(a.vx) == Bits(b.vx) &&
+           Bits(a.vy) == Bits(b.vy) && Bits(a.omega) == Bits(b.omega) && a.observer == b.observer &&
+           a.centred == b.centred && a.movingPoint == b.movingPoint;
+}
+
+// Each value either came from the text, and so is the same over both
+// present set-ups, or is the present one's.
+bool SetOrKept(double readOverA, double readOverB, double a, double b) {
+    return Bits(readOverA) == Bits(readOverB) ||
+           (Bits(readOverA) == Bits(a) && Bits(readOverB) == Bits(b));
+}
+
+bool InRange(double value) {
+    return value >= -1.7e308 && value <= 1.7e308;
+}
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const MotionSetup a{};
+    const MotionSetup b{-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, true};
+    const SetupReading overA = SetupText::Parse(text, a);
+    const SetupReading overB = SetupText::Parse(text, b);
+    Check(overA.Ok() == overB.Ok());
+    if (!overA.Ok()) {
+        Check(overA.error == overB.error);
+        Check(Same(overA.setup, a) && Same(overB.setup, b));
+        // The quote runs from the first opening mark to the last closing one.
+        const qsizetype open = overA.error.indexOf(u'„');
+        if (open >= 0) {
+            const qsizetype close = overA.error.lastIndexOf(u'”');
+            Check(close > open);
+            QString quoted = overA.error.mid(open + 1, close - open - 1);
+            if (quoted.endsWith(u'…'))
+                quoted.chop(1);
+            Check(quoted.size() <= 40);
+        }
+        Check(overA.error.size() < 200);
+        return 0;
+    }
+    const MotionSetup& read = overA.setup;
+    const MotionSetup& readB = overB.setup;
+    Check(SetOrKept(read.x0, readB.x0, a.x0, b.x0) && SetOrKept(read.y0, readB.y0, a.y0, b.y0) &&
+          SetOrKept(read.vx, readB.vx, a.vx, b.vx) && SetOrKept(read.vy, readB.vy, a.vy, b.vy) &&
+          SetOrKept(read.omega, readB.omega, a.omega, b.omega));
+    Check((read.observer == readB.observer ||
+           (read.observer == a.observer && readB.observer == b.observer)) &&
+          (read.centred == readB.centred ||
+           (read.centred == a.centred && readB.centred == b.centred)) &&
+          (read.movingPoint == readB.movingPoint ||
+           (read.movingPoint == a.movingPoint && readB.movingPoint == b.movingPoint)));
+    for (const double value : {read.x0, read.y0, read.vx, read.vy, read.omega})
+        Check(InRange(value));
+
+    const QString line = SetupText::Format(read);
+    const SetupReading again = SetupText::Parse(line, b);
+    Check(again.Ok() && Same(again.setup, read));
+    Check(SetupText::Format(again.setup) == line);
+    return 0;
+}
