@@ -34,6 +34,9 @@ ChartMenu::ChartMenu(TPlotChart& chart, QObject* parent)
     AddVectorEntries();
     AddScaleEntries();
     AddPresetEntries();
+    menu_->addSeparator();
+    showWindow_ = menu_->addAction(QStringLiteral("Pokaz: oba układy (F11)"), this,
+                                   &ChartMenu::ShowWindowChosen);
     SetObserver(Observer::Inertial);
 }
 

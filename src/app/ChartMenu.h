@@ -34,6 +34,7 @@ public:
     QAction* CopyDataEntry() const { return copyData_; }
     QAction* CopySetupEntry() const { return copySetup_; }
     QAction* PasteSetupEntry() const { return pasteSetup_; }
+    QAction* ShowWindowEntry() const { return showWindow_; }
 
 signals:
     void VectorsChanged();
@@ -42,6 +43,7 @@ signals:
     void PasteSetupChosen();
     // The place of the example in Presets::All().
     void PresetChosen(int index);
+    void ShowWindowChosen();
 
 private:
     QMenu* AddSubmenu(const QString& title);
@@ -58,6 +60,7 @@ private:
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;
     QAction* pasteSetup_ = nullptr;
+    QAction* showWindow_ = nullptr;
     std::array<QAction*, VectorChoice::Count> vectorEntries_{};
     QActionGroup* scales_ = nullptr;
 };

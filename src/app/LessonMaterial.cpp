@@ -63,11 +63,11 @@ void LessonMaterial::PasteSetup() {
 
 void LessonMaterial::Apply(const MotionSetup& setup) {
     const std::pair<TNumEdit*, QString> fields[] = {
-        {form_.NumEdit1, SetupText::NumberText(setup.x0, true)},
-        {form_.NumEdit2, SetupText::NumberText(setup.y0, false)},
-        {form_.NumEdit3, SetupText::NumberText(setup.vx, true)},
-        {form_.NumEdit4, SetupText::NumberText(setup.vy, true)},
-        {form_.NumEdit5, SetupText::NumberText(setup.omega, true)},
+        {form_.NumEdit1, SetupText::FieldText(setup.x0, true)},
+        {form_.NumEdit2, SetupText::FieldText(setup.y0, false)},
+        {form_.NumEdit3, SetupText::FieldText(setup.vx, true)},
+        {form_.NumEdit4, SetupText::FieldText(setup.vy, true)},
+        {form_.NumEdit5, SetupText::FieldText(setup.omega, true)},
     };
     for (const auto& [field, text] : fields)
         field->SetText(text);

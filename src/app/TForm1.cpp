@@ -9,6 +9,7 @@
 #include "ParameterField.h"
 #include "Readout.h"
 #include "RunControl.h"
+#include "ShowWindow.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "ViewOptions.h"
@@ -224,11 +225,21 @@ void TForm1::WireChartMenu() {
         ShowVectors();
         PlotChart1->Redraw();
         DescribeChartTime();
+        if (show_ != nullptr)
+            show_->FollowVectors();
     });
     connect(chartMenu_, &ChartMenu::CopyDataChosen, lesson_, &LessonMaterial::CopyData);
     connect(chartMenu_, &ChartMenu::CopySetupChosen, lesson_, &LessonMaterial::CopySetup);
     connect(chartMenu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
     connect(chartMenu_, &ChartMenu::PresetChosen, lesson_, &LessonMaterial::ApplyPreset);
+    connect(chartMenu_, &ChartMenu::ShowWindowChosen, this, &TForm1::OpenShowWindow);
+}
+
+ShowWindow* TForm1::OpenShowWindow() {
+    if (show_ == nullptr)
+        show_ = new ShowWindow(*this);
+    show_->Open();
+    return show_;
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -250,6 +261,8 @@ void TForm1::AddKeyboardShortcuts() {
     clickWith(Qt::Key_F6, SpeedButton4, QStringLiteral("Wyczyść (F6)"));
     // A numeric field with the focus takes Ctrl+C for its own text first.
     new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
+    auto* show = new QShortcut(QKeySequence(Qt::Key_F11), this, [this] { OpenShowWindow(); });
+    show->setAutoRepeat(false);
 }
 
 void TForm1::ShowTime() {
@@ -325,9 +338,12 @@ Observer TForm1::CurrentObserver() const {
 void TForm1::Timer1Timer(QObject*) {
     const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), Vx, Vy, Omega,
                             Timer1->Interval()};
+    const double before = Time;
     MotionStep(*PlotChart1, scene_, input, Time);
     ShowVectors();
     PlotChart1->Redraw();
+    if (show_ != nullptr)
+        show_->FollowStep(before);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
@@ -346,6 +362,8 @@ void TForm1::SpeedButton4Click(QObject*) {
     DescribeChart();
     ShowVectors();
     PlotChart1->Redraw();
+    if (show_ != nullptr)
+        show_->FollowReset();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
@@ -406,6 +424,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program, an error box open over it included.
     application_.CloseErrorBoxes();
+    if (show_ != nullptr)
+        show_->close();
     QWidget::closeEvent(event);
 }
 

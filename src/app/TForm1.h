@@ -8,6 +8,7 @@
 
 class ChartMenu;
 class LessonMaterial;
+class ShowWindow;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -72,6 +73,9 @@ public:
     QString DecimalSeparator() const { return decimalSeparator_; }
     ChartMenu* ChartEntries() const { return chartMenu_; }
     LessonMaterial* Lesson() const { return lesson_; }
+    // The window for a class, made when first asked for and then raised.
+    ShowWindow* OpenShowWindow();
+    ShowWindow* OpenedShowWindow() const { return show_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -107,6 +111,7 @@ private:
     Scene scene_;
     ChartMenu* chartMenu_ = nullptr;
     LessonMaterial* lesson_ = nullptr;
+    ShowWindow* show_ = nullptr;
     QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.

@@ -142,11 +142,12 @@ std::size_t WriteRow(char16_t* row, const PathParameters& parameters, std::int64
 // rows), taking the text's memory in large pages saves most of that.
 void PreferLargePages(void* begin, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t Large = std::uintptr_t{1} << 21;
-    const auto first = (reinterpret_cast<std::uintptr_t>(begin) + Large - 1) & ~(Large - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(Large - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    constexpr std::size_t Large = std::size_t{1} << 21;
+    auto* const start = static_cast<char*>(begin);
+    const std::size_t skip = (Large - reinterpret_cast<std::uintptr_t>(start) % Large) % Large;
+    const std::size_t length = bytes > skip ? (bytes - skip) / Large * Large : 0;
+    if (length > 0)
+        madvise(start + skip, length, MADV_HUGEPAGE);
 #else
     (void)begin;
     (void)bytes;

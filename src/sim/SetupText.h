@@ -52,7 +52,16 @@ QString FieldText(double value, bool fixed);
 // read as 0. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
 // too), the two options "tak" or "nie". Keys that are absent keep their
 // present values. The first part that fails is named in the message, quoting
-// at most 40 characters of the text.
+// at most 40 characters of the text (then "…"), anything a message box
+// cannot show as U+FFFD:
+//   Schowek nie zawiera ustawień Vantelo.         no part names a known key
+//   Nieznane ustawienie „Vz”.                      a key not known, in a text that names one
+//   Nie można odczytać ustawienia: „Vx 2”.         a part without "="
+//   Ustawienie ω występuje więcej niż raz.         a key given twice, "w" and "ω" alike
+//   Nie można odczytać wartości Vx: „abc”.         a number that does not read, or none
+//   Wartość Yo jest poza zakresem od -1.7e308 do 1.7e308: „1e400”.
+//   Nie można odczytać wartości obserwator: „Oxz” (możliwe: Oxy albo O'x'y').
+//   Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).
 SetupReading Parse(const QString& text, const MotionSetup& present);
 
 } // namespace SetupText

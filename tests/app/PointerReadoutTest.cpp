@@ -74,10 +74,10 @@ TEST_F(PointerReadout, ShowsTheObserversCoordinatesInEachView) {
         {View::Corner, {445, 32}, "x = 10.00   y = 10.00   t = 0.0 s"},
         {View::Corner, {117, 278}, "x = 2.00   y = 4.00   t = 0.0 s"},
         {View::Corner, {100, 400}, "x = 1.59   y = 1.02   t = 0.0 s"}, // 65/41, 42/41
-        {View::Turned, {117, 278}, "x = 2.00   y = -6.00   t = 0.0 s"},
-        {View::Turned, {445, 32}, "x = 10.00   y = 0.00   t = 0.0 s"},
-        {View::Turned, {35, 442}, "x = 0.00   y = -10.00   t = 0.0 s"},
-        {View::Turned, {200, 100}, "x = 4.02   y = -1.66   t = 0.0 s"}, // 165/41, 342/41 - 10
+        {View::Turned, {117, 278}, "x' = 2.00   y' = -6.00   t = 0.0 s"},
+        {View::Turned, {445, 32}, "x' = 10.00   y' = 0.00   t = 0.0 s"},
+        {View::Turned, {35, 442}, "x' = 0.00   y' = -10.00   t = 0.0 s"},
+        {View::Turned, {200, 100}, "x' = 4.02   y' = -1.66   t = 0.0 s"}, // 165/41, 342/41 - 10
         {View::Centred, {240, 237}, "x = 0.00   y = 0.00   t = 0.0 s"},
         {View::Centred, {35, 32}, "x = -10.00   y = 10.00   t = 0.0 s"},
         {View::Centred, {300, 400}, "x = 2.93   y = -7.95   t = 0.0 s"}, // 265/20.5 - 10, ...

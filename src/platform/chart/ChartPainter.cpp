@@ -1,7 +1,7 @@
 #include "ChartPainter.h"
 
-#include "LayerCoverage.h"
 #include "ArrowShape.h"
+#include "LayerCoverage.h"
 #include "MarkShape.h"
 #include "PictureChanges.h"
 #include "ScaleTicks.h"

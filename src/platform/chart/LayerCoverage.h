@@ -25,6 +25,11 @@
 // as a paint from scratch blends them, and so texts can be cached like any
 // other item.
 //
+// The nodes are kept in the order they were painted, so taking the latest
+// items off drops theirs. A pixel gains no more of them once something opaque
+// covers it, so they number at most the smoothed text pixels painted on
+// pixels still uncovered.
+//
 // It also notes what painting the latest items overwrote, so that an edit of
 // one of them takes them off the layer again at the cost of their pixels.
 class LayerCoverage {
@@ -91,7 +96,7 @@ public:
 private:
     static constexpr Word Glazed = 0x80000000u;
     static constexpr Word Visited = 0x40000000u; // painted under this redraw
-    // Far more than the smoothed text pixels a chart can stack.
+    // At eight bytes a node, memory runs out long before the nodes do.
     static constexpr Word NodeMask = Visited - 1;
     struct Node {
         QRgb source; // premultiplied
@@ -102,9 +107,9 @@ private:
         return (word & (Glazed | Visited)) == Glazed && place < cachedFrom_;
     }
     QRgb Glaze(Word word, QRgb below);
-    // Drops the nodes nothing leads to any more: covered texts' edges whose
-    // notes are gone.
-    void Compact();
+    // A quarter of the layer's pixels: plenty for the newest items, which
+    // are the ones edited alone, and little beside the layer itself.
+    std::size_t NoteBudget() const { return words_.size() / 4; }
 
     std::vector<Word> words_;
     std::vector<Node> nodes_;
@@ -113,5 +118,4 @@ private:
     LayerUndoLog log_;
     qsizetype stride_ = 0;
     std::size_t cachedFrom_ = 0;
-    std::size_t compactAt_ = 0;
 };

@@ -42,18 +42,6 @@ public:
     // Forgets the items from `place` on.
     void DropFrom(std::size_t place);
 
-    // Every note kept and every node count kept, by reference, for when
-    // glaze nodes are renumbered.
-    template <typename Visit> void ForEachNote(Visit visit) {
-        for (auto note = notes_.begin() + static_cast<std::ptrdiff_t>(head_); note != notes_.end();
-             ++note)
-            visit(*note);
-    }
-    template <typename Visit> void ForEachNodeCount(Visit visit) {
-        for (ItemStart& item : items_)
-            visit(item.nodes);
-    }
-
 private:
     struct ItemStart {
         std::size_t note;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +96,39 @@ int TPlotChart::FontSize() const {
 
 int TPlotChart::DeviceScale() const {
     // Fractional ratios paint at the next whole one and let the screen scale down.
-    constexpr int Densest = 4;
-    return static_cast<int>(std::clamp(std::ceil(devicePixelRatioF() - 1e-6), 1.0, 1.0 * Densest));
+    constexpr int Densest = 8;
+    return static_cast<int>(
+        std::clamp(std::ceil(zoom_ * devicePixelRatioF() - 1e-6), 1.0, 1.0 * Densest));
+}
+
+void TPlotChart::SetZoom(double zoom) {
+    zoom_ = std::isfinite(zoom) ? std::clamp(zoom, 1.0, 8.0) : 1.0;
+}
+
+QSize TPlotChart::LayoutSize() const {
+    if (zoom_ == 1.0)
+        return size();
+    return {static_cast<int>(std::lround(width() / zoom_)),
+            static_cast<int>(std::lround(height() / zoom_))};
+}
+
+QRect TPlotChart::PlottingArea() const {
+    const PixelRect area = LayoutMapping().Area();
+    const auto px = [this](int layout) { return static_cast<int>(std::lround(layout * zoom_)); };
+    return QRect(QPoint(px(area.left), px(area.top)),
+                 QPoint(px(area.right + 1) - 1, px(area.bottom + 1) - 1));
+}
+
+ChartMapping TPlotChart::LayoutMapping() const {
+    const QSize layout = LayoutSize();
+    return ChartMapping(layout.width(), layout.height(), settings_.rims, settings_.ranges);
+}
+
+QPoint TPlotChart::LayoutPoint(QPoint at) const {
+    if (zoom_ == 1.0)
+        return at;
+    return {static_cast<int>(std::floor(at.x() / zoom_)),
+            static_cast<int>(std::floor(at.y() / zoom_))};
 }
 
 void TPlotChart::Redraw() {
@@ -111,7 +143,10 @@ void TPlotChart::Redraw() {
         changes_.CopyAll(picture_, stable_.base);
     else
         changes_.Restore(picture_, stable_.base);
-    picture_.setDevicePixelRatio(scale);
+    // Device pixels to a pixel of the control: the screen's ratio when the
+    // zoom is whole, so the picture is shown pixel for pixel.
+    picture_.setDevicePixelRatio(scale / zoom_);
+    pictureScale_ = scale;
 
     ChartPainter painter(picture_, settings_, font(), sprites_, scale);
     painter.RecordInto(changes_.Touched());
@@ -127,8 +162,14 @@ void TPlotChart::Redraw() {
     items_.MarkPainted();
 
     const QRegion changed = changes_.Finish(picture_, stable_.base, scale);
-    if (!changed.isEmpty())
+    if (changed.isEmpty())
+        return;
+    if (zoom_ == 1.0)
         update(changed);
+    else if (zoom_ == std::floor(zoom_))
+        update(QTransform::fromScale(zoom_, zoom_).map(changed));
+    else
+        update(); // a smoothed picture spreads each change over its neighbours
 }
 
 std::size_t TPlotChart::LayerStartWanted(std::span<const std::size_t> edits) {
@@ -156,7 +197,7 @@ bool TPlotChart::UpdateStableLayer(int scale) {
     const std::size_t damaged = LayerDamage(edits);
     const std::size_t wanted = LayerStartWanted(edits);
     const bool frameChanged = !stable_.valid || stable_.scale != scale ||
-                              stable_.base.size() != size() * scale ||
+                              stable_.base.size() != LayoutSize() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
     // An item on the layer changed or went, and it is too old to be taken off
     // alone; or the items between the wanted start and the present one have
@@ -193,7 +234,7 @@ void TPlotChart::PaintStableLayer(int scale) {
 }
 
 void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
-    stable_.base = QImage(size() * scale, QImage::Format_RGB32);
+    stable_.base = QImage(LayoutSize() * scale, QImage::Format_RGB32);
     stable_.coverage.Reset(stable_.base, stableFrom);
     stable_.settings = settings_;
     stable_.font = font();
@@ -211,7 +252,7 @@ void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
 
 QImage TPlotChart::RenderFromScratch() {
     const int scale = DeviceScale();
-    QImage image(size() * scale, QImage::Format_RGB32);
+    QImage image(LayoutSize() * scale, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     ChartPainter painter(image, settings_, font(), sprites_, scale);
@@ -222,14 +263,22 @@ QImage TPlotChart::RenderFromScratch() {
         painter.PaintItem(item);
     painter.PaintBorder();
     painter.PaintCrossHair();
-    image.setDevicePixelRatio(scale); // afterwards: the painter works in device pixels
+    image.setDevicePixelRatio(scale / zoom_); // afterwards: the painter works in device pixels
     return image;
 }
 
 void TPlotChart::paintEvent(QPaintEvent* event) {
     // Shows the last picture; anything beyond it (a chart grown since the
     // last Redraw) in the margin colour.
+    // Moved to a screen of another density: paint for it before showing.
+    if (!picture_.isNull() && pictureScale_ != DeviceScale())
+        Redraw();
     QPainter painter(this);
+    if (zoom_ != std::floor(zoom_)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(rect()), picture_);
+        return;
+    }
     const QRect logical(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
     const int scale = std::max(1, static_cast<int>(picture_.devicePixelRatio()));
     for (const QRect& dirty : event->region()) {
@@ -243,9 +292,10 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
 }
 
 void TPlotChart::mouseMoveEvent(QMouseEvent* event) {
-    const PixelRect area = ChartMapping(width(), height(), settings_.rims, settings_.ranges).Area();
+    const PixelRect area = LayoutMapping().Area();
     const QPoint at = event->position().toPoint();
-    if (area.Contains(at.x(), at.y()))
+    const QPoint inLayout = LayoutPoint(at);
+    if (area.Contains(inLayout.x(), inLayout.y()))
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
@@ -277,15 +327,17 @@ void TPlotChart::RecallPointer() {
 std::optional<TPlotChart::PointerPlace> TPlotChart::Pointer() const {
     if (!pointer_)
         return std::nullopt;
-    const ChartMapping mapping(width(), height(), settings_.rims, settings_.ranges);
-    const QPoint at = *pointer_;
+    const ChartMapping mapping = LayoutMapping();
+    const QPoint at = LayoutPoint(*pointer_);
     if (!mapping.Valid() || !mapping.Area().Contains(at.x(), at.y()))
         return std::nullopt;
-    return PointerPlace{at, static_cast<double>(mapping.XAtColumn(at.x())),
+    return PointerPlace{*pointer_, static_cast<double>(mapping.XAtColumn(at.x())),
                         static_cast<double>(mapping.YAtRow(at.y()))};
 }
 
-void TPlotChart::CopyToClipboard() const {
+void TPlotChart::CopyToClipboard() {
+    if (!picture_.isNull() && pictureScale_ != DeviceScale())
+        Redraw();
     if (!picture_.isNull())
         QGuiApplication::clipboard()->setImage(picture_);
 }

@@ -7,6 +7,7 @@
 
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
+#include "ChartMapping.h"
 #include "ChartSettings.h"
 #include "LayerCoverage.h"
 #include "PictureChanges.h"
@@ -68,7 +69,7 @@ public:
     QImage RenderFromScratch();
     // Puts the picture on the clipboard as an image, exactly as shown: at the
     // device's resolution and as of the last Redraw.
-    void CopyToClipboard() const;
+    void CopyToClipboard();
 
     // The pointer over the plotting area: the pixel of the control under it
     // and the data coordinates of that pixel.
@@ -129,6 +130,17 @@ public:
     // Device pixels to a pixel of the layout: 2 on a screen of twice the
     // density, where the picture is painted at the device's resolution.
     int DeviceScale() const;
+    // The chart enlarged for a large screen: the control is `zoom` times its
+    // layout, and everything in it (texts, ticks, lines, marks, margins)
+    // grows with it. A whole zoom paints at that scale, as a screen of that
+    // ratio would; a fractional one paints at the next whole scale and shows
+    // the picture smoothly reduced. The caller redraws.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The control's size at zoom 1, which the chart lays itself out in.
+    QSize LayoutSize() const;
+    // The plotting area with its border, in pixels of the control.
+    QRect PlottingArea() const;
 
     // What the next added item takes.
     TColor DataColor() const { return dataColor_; }
@@ -167,6 +179,8 @@ private:
         bool valid = false;
     };
 
+    ChartMapping LayoutMapping() const;
+    QPoint LayoutPoint(QPoint at) const;
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
     void ForgetPointer();
     // Takes up the pointer where it now is, over the control or not.
@@ -204,4 +218,6 @@ private:
     // The last position of the pointer over the control, in its pixels.
     std::optional<QPoint> pointer_;
     QMenu* menu_ = nullptr;
+    double zoom_ = 1.0;
+    int pictureScale_ = 0; // the scale the picture was painted at
 };

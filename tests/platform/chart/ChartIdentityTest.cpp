@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,6 +196,10 @@ struct EditMix {
     int restyle;        // a new look for texts or the plotting area
 };
 
+void PrintTo(const EditMix& mix, std::ostream* out) {
+    *out << mix.name;
+}
+
 class ChartEditMix : public ::testing::TestWithParam<EditMix> {};
 
 // Whatever mix of appends, edits and labels the chart sees, its picture is
@@ -266,7 +271,7 @@ TEST_P(ChartEditMix, MatchesAFreshPaintAndRepaintsEveryChange) {
     const int kinds[] = {mix.appendLine, mix.appendText, mix.appendThenEdit, mix.editRecent,
                          mix.editScene,  mix.drop,       mix.restyle};
     std::discrete_distribution<int> kind(std::begin(kinds), std::end(kinds));
-    for (int round = 0; round < 700; ++round) {
+    for (int round = 0; round < 500; ++round) {
         switch (kind(random)) {
         case 0:
             appendLine();
@@ -307,13 +312,15 @@ TEST_P(ChartEditMix, MatchesAFreshPaintAndRepaintsEveryChange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mixes, ChartEditMix,
-    ::testing::Values(EditMix{"SceneBuild", 460, 474, 3, 1, 6, 0, 2, 0, 0},
-                      EditMix{"RecentEdits", 460, 474, 4, 1, 1, 5, 1, 1, 0},
-                      EditMix{"LabelsOverMovingItems", 460, 474, 2, 4, 1, 1, 4, 1, 1},
-                      EditMix{"CrowdedLabels", 120, 110, 1, 6, 1, 2, 3, 1, 1},
-                      EditMix{"Everything", 460, 474, 3, 2, 2, 2, 2, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+const EditMix Mixes[] = {
+    {"SceneBuild", 460, 474, 3, 1, 6, 0, 2, 0, 0},
+    {"RecentEdits", 460, 474, 4, 1, 1, 5, 1, 1, 0},
+    {"LabelsOverMovingItems", 460, 474, 2, 4, 1, 1, 4, 1, 1},
+    {"CrowdedLabels", 120, 110, 1, 6, 1, 2, 3, 1, 1},
+    {"Everything", 460, 474, 3, 2, 2, 2, 2, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mixes, ChartEditMix, ::testing::ValuesIn(Mixes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

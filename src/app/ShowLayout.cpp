@@ -1,0 +1,37 @@
+#include "ShowLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int ChartWidth = 460;
+constexpr int ChartHeight = 474;
+constexpr int Side = 10;
+constexpr int Gap = 20;
+constexpr int TitleBand = 30;
+constexpr int ScaleTextPixels = 11;
+
+} // namespace
+
+ShowLayout ShowLayout::For(QSize window) {
+    ShowLayout layout;
+    const double fit = std::min(static_cast<double>(window.width()) / BoxWidth,
+                                static_cast<double>(window.height()) / BoxHeight);
+    layout.zoom = std::max(1.0, fit);
+    const double z = layout.zoom;
+    const auto px = [z](double units) { return static_cast<int>(std::lround(units * z)); };
+    // The box centred; a window smaller than the box at zoom 1 shows its top left.
+    const int left = std::max(0, (window.width() - px(BoxWidth)) / 2);
+    const int top = std::max(0, (window.height() - px(BoxHeight)) / 2);
+    const QSize chart(px(ChartWidth), px(ChartHeight));
+    const int chartTop = top + px(TitleBand);
+    layout.leftChart = QRect(QPoint(left + px(Side), chartTop), chart);
+    layout.rightChart = QRect(QPoint(left + px(Side + ChartWidth + Gap), chartTop), chart);
+    layout.leftTitle = QRect(layout.leftChart.left(), top, chart.width(), px(TitleBand));
+    layout.rightTitle = QRect(layout.rightChart.left(), top, chart.width(), px(TitleBand));
+    layout.time = QRect(left, layout.leftChart.bottom() + 1, px(BoxWidth),
+                        px(BoxHeight - TitleBand - ChartHeight));
+    layout.textPixels = static_cast<int>(std::lround(1.5 * ScaleTextPixels * z));
+    return layout;
+}

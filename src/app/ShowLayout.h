@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Where the show window puts its two charts, their titles and the time. The
+// whole is a box of 960 x 540 layout pixels, the proportions of a projector's
+// screen, enlarged by the largest zoom that fits the window (never below 1)
+// and centred in it: a title band of 30 over each 460 x 474 chart, the
+// charts 20 apart with 10 on either side, and a band of 36 for the time.
+struct ShowLayout {
+    static constexpr int BoxWidth = 960;
+    static constexpr int BoxHeight = 540;
+
+    double zoom = 1.0;
+    QRect leftTitle, rightTitle;
+    QRect leftChart, rightChart;
+    QRect time;
+    // Pixel size of the titles and the time: one and a half times the
+    // chart's 11-pixel scale numbers at its zoom.
+    int textPixels = 16;
+
+    static ShowLayout For(QSize window);
+};

@@ -1,0 +1,243 @@
+#include "ShowWindow.h"
+
+#include "ChartMenu.h"
+#include "Readout.h"
+#include "ShowLayout.h"
+#include "TForm1.h"
+#include "TPlotChart.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+#include "VectorArrows.h"
+#include "ViewOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace {
+
+const QString CoverQuestion = QStringLiteral("Jak porusza się punkt w układzie O'x'y'?");
+
+QFont TextFont(const QFont& windowFont, int pixels) {
+    QFont font = windowFont;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+ShowWindow::ShowWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+    setWindowTitle(QStringLiteral("Vantelo: pokaz"));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(
+        QStringLiteral("Ten sam ruch widziany jednocześnie z układu Oxy (po lewej) "
+                       "i z układu O'x'y' (po prawej)."));
+    setWindowIcon(form.windowIcon());
+    setFont(form.font());
+    setPalette(form.palette());
+    setAutoFillBackground(true);
+    CreateSide(Side(Observer::Inertial), Observer::Inertial,
+               QStringLiteral("Obserwator w układzie Oxy"));
+    CreateSide(Side(Observer::Rotating), Observer::Rotating,
+               QStringLiteral("Obserwator w układzie O'x'y'"));
+    time_ = new QLabel(this);
+    time_->setAlignment(Qt::AlignCenter);
+    time_->setAccessibleName(QStringLiteral("Czas"));
+
+    cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
+    auto* cover = static_cast<QLabel*>(cover_);
+    cover->setAlignment(Qt::AlignCenter);
+    cover->setWordWrap(true);
+    cover->setAutoFillBackground(true);
+    QPalette white = cover->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    cover->setPalette(white);
+    cover->setAccessibleName(QStringLiteral("Zasłona wykresu O'x'y'"));
+    cover->setAccessibleDescription(CoverQuestion);
+    cover->hide();
+
+    coverEntry_ = new QAction(QStringLiteral("Zasłoń O'x'y' (przewidywanie)"), this);
+    coverEntry_->setCheckable(true);
+    coverEntry_->setShortcut(QKeySequence(Qt::Key_P));
+    coverEntry_->setShortcutContext(Qt::WindowShortcut);
+    coverEntry_->setAutoRepeat(false);
+    connect(coverEntry_, &QAction::toggled, this, &ShowWindow::ShowCover);
+    addAction(coverEntry_);
+    for (Frame& side : sides_)
+        side.chart->ContextMenu()->addAction(coverEntry_);
+    AddKeys();
+    resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
+}
+
+void ShowWindow::CreateSide(Frame& side, Observer observer, const QString& title) {
+    side.observer = observer;
+    side.chart = new TPlotChart(this);
+    side.chart->SetWindColor(form_.PlotChart1->WindColor());
+    side.chart->setAccessibleName(QStringLiteral("Wykres: ") + title.toLower());
+    side.title = new QLabel(title, this);
+    side.title->setAlignment(Qt::AlignCenter);
+}
+
+void ShowWindow::AddKeys() {
+    const auto key = [this](Qt::Key k, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this, action);
+        shortcut->setAutoRepeat(false);
+    };
+    key(Qt::Key_F11, [this] { ToggleFullScreen(); });
+    key(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
+    key(Qt::Key_F5, [this] { form_.SpeedButton3->click(); });
+    key(Qt::Key_F6, [this] { form_.SpeedButton4->click(); });
+}
+
+void ShowWindow::ToggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void ShowWindow::LeaveFullScreenOrClose() {
+    if (isFullScreen())
+        showNormal();
+    else
+        close();
+}
+
+void ShowWindow::Open() {
+    if (!following_) {
+        following_ = true;
+        for (Frame& side : sides_) {
+            const TForm1::State state = form_.Snapshot();
+            side.scene.Build(*side.chart, state.X0, state.Y0);
+        }
+        // The whole trace since the last reset, stepped again as the main
+        // window stepped it.
+        const double interval = form_.Timer1->Interval() / 1000.0;
+        const double steps = std::nearbyint(form_.Snapshot().Time / interval);
+        const auto count = std::isfinite(steps) ? static_cast<std::int64_t>(steps) : 0;
+        FollowReset();
+        for (Frame& side : sides_) {
+            for (std::int64_t k = 0; k < count; ++k)
+                StepSide(side, side.time);
+            ShowSide(side);
+        }
+        ShowTime();
+    }
+    if (isHidden()) {
+        setScreen(form_.screen());
+        showFullScreen();
+    }
+    raise();
+    activateWindow();
+}
+
+void ShowWindow::FollowReset() {
+    if (!following_)
+        return;
+    for (Frame& side : sides_) {
+        ResetSide(side);
+        ShowSide(side);
+    }
+    ShowTime();
+}
+
+void ShowWindow::FollowStep(double timeBefore) {
+    if (!following_)
+        return;
+    for (Frame& side : sides_) {
+        StepSide(side, timeBefore);
+        ShowSide(side);
+    }
+    ShowTime();
+}
+
+void ShowWindow::FollowVectors() {
+    if (!following_)
+        return;
+    for (Frame& side : sides_)
+        ShowSide(side);
+}
+
+void ShowWindow::ResetSide(Frame& side) {
+    TPlotChart& chart = *side.chart;
+    if (form_.CheckBox2->isChecked()) {
+        ShowCentredView(chart);
+    } else {
+        chart.SetRangeHiX(10);
+        chart.SetRangeLoX(0);
+        ShowCornerView(chart, side.observer);
+    }
+    NameAxes(chart, side.scene, side.observer);
+    ShowMovingPoint(side.scene, form_.CheckBox1->isChecked());
+    const TForm1::State state = form_.Snapshot();
+    side.time = 0.0;
+    side.scene.Reset(chart, state.X0, state.Y0);
+}
+
+void ShowWindow::StepSide(Frame& side, double timeBefore) {
+    const TForm1::State state = form_.Snapshot();
+    const MotionInput input{side.observer, form_.CheckBox1->isChecked(), state.Vx, state.Vy,
+                            state.Omega,   form_.Timer1->Interval()};
+    side.time = timeBefore;
+    try {
+        MotionStep(*side.chart, side.scene, input, side.time);
+    } catch (const std::exception&) {
+        // The main window reports a step that fails; this side stays where
+        // the step left it.
+    }
+}
+
+void ShowWindow::ShowSide(Frame& side) {
+    const TForm1::State state = form_.Snapshot();
+    const VectorArrows::Situation now{{state.X0, state.Y0, state.Vx, state.Vy, state.Omega},
+                                      side.time,
+                                      side.observer,
+                                      form_.CheckBox1->isChecked()};
+    VectorArrows::Show(*side.chart, side.scene, form_.ChartEntries()->Vectors(), now);
+    side.chart->Redraw();
+    side.chart->setAccessibleDescription(
+        DescribeView(*side.chart, side.observer, form_.CheckBox1->isChecked(), state.Omega) + u' ' +
+        DescribeTime(side.time));
+}
+
+void ShowWindow::ShowTime() {
+    const double time = Side(Observer::Inertial).time;
+    time_->setText(QStringLiteral("t = %1 s").arg(FixedDecimals(time, 1)));
+}
+
+void ShowWindow::ShowCover(bool shown) {
+    PlaceCover();
+    cover_->setVisible(shown);
+}
+
+void ShowWindow::PlaceCover() {
+    // Inside the border, so the frame and the scales stay in view.
+    const TPlotChart& chart = *Chart(Observer::Rotating);
+    cover_->setGeometry(chart.PlottingArea().adjusted(1, 1, -1, -1) & chart.rect());
+}
+
+void ShowWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const ShowLayout layout = ShowLayout::For(size());
+    const QFont text = TextFont(font(), layout.textPixels);
+    const auto place = [&](Frame& side, QRect title, QRect chart) {
+        side.title->setFont(text);
+        side.title->setGeometry(title);
+        side.chart->SetZoom(layout.zoom);
+        side.chart->setGeometry(chart);
+        if (following_)
+            side.chart->Redraw();
+    };
+    place(Side(Observer::Inertial), layout.leftTitle, layout.leftChart);
+    place(Side(Observer::Rotating), layout.rightTitle, layout.rightChart);
+    time_->setFont(text);
+    time_->setGeometry(layout.time);
+    cover_->setFont(text);
+    PlaceCover();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "MotionStep.h"
+#include "Scene.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class TForm1;
+class TPlotChart;
+
+// The window for showing to a class: both frames side by side, as large as
+// the screen allows. It follows the main window on every tick: the same
+// parameters, instant and options, each chart moved by the motion step for
+// its own observer, whatever observer the main window has chosen. Closing it
+// changes nothing in the main window.
+class ShowWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ShowWindow(TForm1& form);
+
+    // Full screen on the main window's screen, with the charts as the main
+    // window's would be after the same run; an open one is raised.
+    void Open();
+
+    TPlotChart* Chart(Observer observer) const { return Side(observer).chart; }
+    QLabel* Title(Observer observer) const { return Side(observer).title; }
+    QLabel* TimeLabel() const { return time_; }
+    QWidget* Cover() const { return cover_; }
+    QAction* CoverEntry() const { return coverEntry_; }
+
+    // The main window's run, followed: a reset to time 0, and one step from
+    // the time the main window had before its step.
+    void FollowReset();
+    void FollowStep(double timeBefore);
+    // The arrows on the moving point changed.
+    void FollowVectors();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Frame {
+        Observer observer = Observer::Inertial;
+        TPlotChart* chart = nullptr;
+        QLabel* title = nullptr;
+        Scene scene;
+        double time = 0.0;
+    };
+    Frame& Side(Observer observer) { return sides_[static_cast<int>(observer)]; }
+    const Frame& Side(Observer observer) const { return sides_[static_cast<int>(observer)]; }
+
+    void CreateSide(Frame& side, Observer observer, const QString& title);
+    void AddKeys();
+    void ToggleFullScreen();
+    void LeaveFullScreenOrClose();
+    void ShowCover(bool shown);
+    void PlaceCover();
+    void ResetSide(Frame& side);
+    void StepSide(Frame& side, double timeBefore);
+    // Arrows, picture and description for the side's present instant.
+    void ShowSide(Frame& side);
+    void ShowTime();
+
+    TForm1& form_;
+    std::array<Frame, 2> sides_;
+    QLabel* time_ = nullptr;
+    QWidget* cover_ = nullptr;
+    QAction* coverEntry_ = nullptr;
+    bool following_ = false; // the scenes are built and kept in step
+};

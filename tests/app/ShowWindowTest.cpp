@@ -1,0 +1,232 @@
+#include "ShowWindow.h"
+#include "ChartMenu.h"
+#include "FormFixture.h"
+#include "PictureCheck.h"
+#include "ShowLayout.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsAndAtLeastOne) {
+    struct Case {
+        QSize window;
+        double zoom;
+        QSize chart;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 2.0, {920, 948}},    {{3840, 2160}, 4.0, {1840, 1896}},
+        {{1280, 720}, 4.0 / 3, {613, 632}}, {{1280, 1024}, 4.0 / 3, {613, 632}},
+        {{2560, 1080}, 2.0, {920, 948}},    {{800, 600}, 1.0, {460, 474}},
+        {{960, 540}, 1.0, {460, 474}},
+    };
+    for (const Case& c : cases) {
+        const ShowLayout layout = ShowLayout::For(c.window);
+        SCOPED_TRACE(c.window.width());
+        EXPECT_DOUBLE_EQ(layout.zoom, c.zoom);
+        EXPECT_EQ(layout.leftChart.size(), c.chart);
+        EXPECT_EQ(layout.rightChart.size(), c.chart);
+        // Both charts, the titles above and the time below lie in the window
+        // when it is at least the box at zoom 1.
+        const QRect window(QPoint(0, 0), c.window);
+        const bool roomy =
+            c.window.width() >= ShowLayout::BoxWidth && c.window.height() >= ShowLayout::BoxHeight;
+        for (const QRect& r : {layout.leftChart, layout.rightChart, layout.leftTitle,
+                               layout.rightTitle, layout.time})
+            EXPECT_TRUE(!roomy || window.contains(r)) << r.x() << "," << r.y();
+        EXPECT_LT(layout.leftChart.right(), layout.rightChart.left());
+        EXPECT_LE(layout.leftTitle.bottom(), layout.leftChart.top());
+        EXPECT_GE(layout.time.top(), layout.leftChart.bottom());
+        EXPECT_EQ(layout.textPixels, static_cast<int>(std::lround(16.5 * c.zoom)));
+    }
+}
+
+class ShowWindowTest : public FormTest {
+protected:
+    static void Ticks(TForm1& f, int count) {
+        for (int i = 0; i < count; ++i)
+            emit f.Timer1->OnTimer();
+    }
+    // A second main window in the other observer, as the reference for the
+    // show window's other chart.
+    std::unique_ptr<TForm1> Reference(Observer observer) {
+        auto other = std::make_unique<TForm1>(application);
+        other->show();
+        if (observer == Observer::Rotating)
+            other->RadioGroup1->Button(1)->click();
+        return other;
+    }
+    // The show window as a normal window of the box's size: zoom 1.
+    ShowWindow* OpenAtZoomOne(TForm1& f) {
+        ShowWindow* show = f.OpenShowWindow();
+        show->showNormal();
+        show->resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
+        QApplication::processEvents();
+        return show;
+    }
+};
+
+TEST_F(ShowWindowTest, AtZoomOneEachChartIsTheMainChartForItsObserver) {
+    struct Options {
+        const char* name;
+        bool point, centred, arrows;
+    };
+    const Options views[] = {
+        {"point, corner", true, false, false},
+        {"point, centred, arrows", true, true, true},
+        {"no point, corner", false, false, false},
+    };
+    for (const Options& o : views) {
+        SCOPED_TRACE(o.name);
+        form = std::make_unique<TForm1>(application);
+        form->show();
+        auto rotating = Reference(Observer::Rotating);
+        for (TForm1* f : {form.get(), rotating.get()}) {
+            if (o.point)
+                f->CheckBox1->click();
+            if (o.centred)
+                f->CheckBox2->click();
+            if (o.arrows) {
+                for (int v = 0; v < VectorChoice::Count; ++v)
+                    f->ChartEntries()
+                        ->VectorEntry(static_cast<VectorChoice::Vector>(v))
+                        ->setChecked(true);
+            }
+        }
+        ShowWindow* show = OpenAtZoomOne(*form);
+        TPlotChart& left = *show->Chart(Observer::Inertial);
+        TPlotChart& right = *show->Chart(Observer::Rotating);
+        ASSERT_EQ(left.size(), QSize(460, 474));
+        const auto same = [&](const char* when) {
+            ASSERT_SAME_PICTURE(left.Picture(), form->PlotChart1->Picture()) << when;
+            ASSERT_SAME_PICTURE(right.Picture(), rotating->PlotChart1->Picture()) << when;
+        };
+        same("at rest");
+        for (TForm1* f : {form.get(), rotating.get()})
+            QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
+        for (int round = 0; round < 5; ++round) {
+            Ticks(*form, 10);
+            Ticks(*rotating, 10);
+            same("while running");
+        }
+        EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 5.0 s"));
+        EXPECT_TRUE(right.accessibleDescription().contains(QStringLiteral("Czas: 5.0 s.")));
+        show->close();
+    }
+}
+
+TEST_F(ShowWindowTest, OpenedLateShowsTheWholeTraceAndFollowsFromThere) {
+    auto early = std::make_unique<TForm1>(application);
+    early->show();
+    for (TForm1* f : {form.get(), early.get()})
+        f->CheckBox1->click();
+    ShowWindow* fromStart = OpenAtZoomOne(*early);
+    for (TForm1* f : {form.get(), early.get()}) {
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
+        Ticks(*f, 40);
+    }
+    ShowWindow* late = OpenAtZoomOne(*form);
+    for (const Observer o : {Observer::Inertial, Observer::Rotating})
+        EXPECT_EQ(late->Chart(o)->Picture(), fromStart->Chart(o)->Picture());
+    Ticks(*form, 5);
+    Ticks(*early, 5);
+    for (const Observer o : {Observer::Inertial, Observer::Rotating}) {
+        EXPECT_EQ(late->Chart(o)->Picture(), fromStart->Chart(o)->Picture());
+        EXPECT_EQ(late->Chart(o)->ItemCount(), 7u + 45u);
+    }
+}
+
+TEST_F(ShowWindowTest, AtZoomTwoEachChartPaintsAtTwiceTheScale) {
+    form->CheckBox1->click();
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    show->resize(1920, 1080);
+    QApplication::processEvents();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    Ticks(*form, 30);
+    for (const Observer o : {Observer::Inertial, Observer::Rotating}) {
+        TPlotChart& chart = *show->Chart(o);
+        EXPECT_EQ(chart.size(), QSize(920, 948));
+        EXPECT_EQ(chart.Picture().size(), QSize(920, 948));
+        EXPECT_EQ(chart.Picture(), chart.RenderFromScratch());
+        // The same as a designed chart on a screen of ratio 2 would paint.
+        EXPECT_EQ(chart.DeviceScale(), 2);
+    }
+    EXPECT_EQ(show->Title(Observer::Inertial)->font().pixelSize(), 33);
+}
+
+TEST_F(ShowWindowTest, KeysActOnTheRunAndTheWindow) {
+    ShowWindow* show = form->OpenShowWindow();
+    QApplication::setActiveWindow(show);
+    EXPECT_TRUE(show->isFullScreen());
+    EXPECT_EQ(show->windowTitle(), QStringLiteral("Vantelo: pokaz"));
+
+    QTest::keyClick(show, Qt::Key_F5);
+    EXPECT_TRUE(form->Timer1->Enabled()) << "F5 starts";
+    Ticks(*form, 3);
+    form->RadioGroup1->Button(1)->click(); // halted
+    EXPECT_FALSE(form->Timer1->Enabled());
+    QTest::keyClick(show, Qt::Key_F5);
+    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start")) << "from halted to stopped";
+    QTest::keyClick(show, Qt::Key_F5);
+    Ticks(*form, 4);
+    QTest::keyClick(show, Qt::Key_F6);
+    EXPECT_FALSE(form->Timer1->Enabled()) << "F6 clears";
+    EXPECT_EQ(form->Snapshot().Time, 0.0);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.0 s"));
+
+    // P covers the right chart's plotting area; the motion goes on beneath.
+    QTest::keyClick(show, Qt::Key_F5);
+    QTest::keyClick(show, Qt::Key_P);
+    EXPECT_TRUE(show->Cover()->isVisible());
+    EXPECT_TRUE(show->CoverEntry()->isChecked());
+    const QImage covered = show->Chart(Observer::Rotating)->Picture();
+    Ticks(*form, 6);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.6 s"));
+    EXPECT_NE(show->Chart(Observer::Rotating)->Picture(), covered);
+    QTest::keyClick(show, Qt::Key_P);
+    EXPECT_FALSE(show->Cover()->isVisible());
+
+    QTest::keyClick(show, Qt::Key_F11);
+    EXPECT_FALSE(show->isFullScreen());
+    QTest::keyClick(show, Qt::Key_F11);
+    EXPECT_TRUE(show->isFullScreen());
+    QTest::keyClick(show, Qt::Key_Escape);
+    EXPECT_FALSE(show->isFullScreen());
+    EXPECT_TRUE(show->isVisible());
+    QTest::keyClick(show, Qt::Key_Escape);
+    EXPECT_FALSE(show->isVisible()) << "Esc closes a window that is not full screen";
+    EXPECT_TRUE(form->Timer1->Enabled()) << "closing leaves the run going";
+
+    // F11 in the main window, or the menu, opens it again.
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_EQ(form->OpenShowWindow(), show) << "one show window, raised";
+}
+
+TEST_F(ShowWindowTest, MainWindowIsUnchangedWithTheShowWindowOpen) {
+    auto alone = std::make_unique<TForm1>(application);
+    alone->show();
+    form->OpenShowWindow();
+    for (TForm1* f : {form.get(), alone.get()}) {
+        f->CheckBox1->click();
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
+        Ticks(*f, 25);
+    }
+    EXPECT_EQ(form->PlotChart1->Picture(), alone->PlotChart1->Picture());
+    EXPECT_EQ(form->grab().toImage(), alone->grab().toImage());
+}
+
+} // namespace
