@@ -9,12 +9,16 @@
 //   WindowTick/<trace>              one tick of the shown window: the step and
 //                                   the event processing that puts the new
 //                                   picture into the window's backing store
+//   ShowTick                        WindowTick with the show window open, full
+//                                   screen at 1920 x 1080: both of its charts
+//                                   stepped, redrawn and painted too
 //   LateEditRecovery                a step once a late item of a 100,000-item
 //                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
 //   TraceMemory                     bytes a trace item costs, all told
 
 #include "ChartMenu.h"
+#include "ShowWindow.h"
 #include "TApplication.h"
 #include "TForm1.h"
 #include "TPlotChart.h"
@@ -83,11 +87,7 @@ void MotionStepVectors(benchmark::State& state) {
         form->Timer1Timer(nullptr);
     state.counters["arrows"] = static_cast<double>(form->PlotChart1->Overlay().size());
 }
-BENCHMARK(MotionStepVectors)
-    ->Arg(0)
-    ->Arg(1000000)
-    ->ArgName("trace")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(MotionStepVectors)->Arg(0)->Arg(1000000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
 
 void WindowTick(benchmark::State& state) {
     TApplication application;
@@ -101,6 +101,22 @@ void WindowTick(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
 }
 BENCHMARK(WindowTick)->Arg(0)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
+
+void ShowTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, state.range(0));
+    form->show();
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    show->resize(1920, 1080);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form->Timer1Timer(nullptr);
+        QApplication::processEvents();
+    }
+    state.counters["zoom"] = show->Chart(Observer::Inertial)->Zoom();
+}
+BENCHMARK(ShowTick)->Arg(0)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
 
 void LateEditRecovery(benchmark::State& state) {
     TApplication application;
