@@ -26,18 +26,31 @@ calc() { awk "BEGIN { print $1 }"; }
 # scheduler's nanosecond counts in /proc (finer than the clock ticks of stat).
 cpu() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f", ns / 1e9 }'; }
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server takes the first free display itself and writes its number to
+# the file once it accepts connections: no number is guessed that another
+# server may hold or take at the same moment.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 program=
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null || true
+  rm -f "$displayfile"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do
+  [ "$(wc -l <"$displayfile")" -ge 1 ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+number=$(head -n 1 "$displayfile")
+if [ -z "$number" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=:$number
 
 # CPU per tick of a process over the measured seconds, in microseconds.
 per_tick() {

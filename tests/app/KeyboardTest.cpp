@@ -166,7 +166,8 @@ TEST_F(Keyboard, KeysWorkWhereverTheFocusIs) {
 TEST_F(Keyboard, TooltipsNameTheKeysThatWork) {
     for (TSpeedButton* button : {form->SpeedButton3, form->SpeedButton4}) {
         const QString tip = button->toolTip();
-        const QKeySequence key = QKeySequence::fromString(tip.section(u'(', -1).section(u')', 0, 0));
+        const QKeySequence key =
+            QKeySequence::fromString(tip.section(u'(', -1).section(u')', 0, 0));
         ASSERT_EQ(key.count(), 1) << tip.toStdString();
         QSignalSpy clicks(button, &TSpeedButton::clicked);
         Press(*form, key[0].key());

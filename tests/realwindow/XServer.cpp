@@ -50,8 +50,9 @@ XServer::XServer() {
         return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string writeEnd = std::to_string(fds[1]);
-    const char* argv[] = {VANTELO_XVFB, "-displayfd", writeEnd.c_str(), "-screen", "0",
-                          "1280x1024x24", "-nolisten", "tcp", nullptr};
+    const char* argv[] = {VANTELO_XVFB, "-displayfd", writeEnd.c_str(),
+                          "-screen",    "0",          "1280x1024x24",
+                          "-nolisten",  "tcp",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The server's notes about its font path and the like are no test output.

@@ -39,10 +39,10 @@ inline std::string Place(QPoint at) {
 inline std::string SavePictures(const std::vector<std::pair<const char*, QImage>>& pictures) {
     static int saved = 0;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString stem = test != nullptr ? QStringLiteral("%1.%2").arg(QString::fromUtf8(
-                                                                     test->test_suite_name()),
-                                                                 QString::fromUtf8(test->name()))
-                                   : QStringLiteral("picture");
+    QString stem = test != nullptr
+                       ? QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
+                                                     QString::fromUtf8(test->name()))
+                       : QStringLiteral("picture");
     stem.replace(u'/', u'_');
     stem += QStringLiteral("-%1").arg(++saved);
     const QDir folder(QStringLiteral(VANTELO_TEST_PICTURES));
@@ -65,9 +65,7 @@ public:
             text_ += "\n    " + Place(at) + ": " + Colour(first) + " / " + Colour(second);
     }
     long Count() const { return count_; }
-    std::string Text() const {
-        return text_ + (count_ > Shown ? "\n    ..." : std::string());
-    }
+    std::string Text() const { return text_ + (count_ > Shown ? "\n    ..." : std::string()); }
 
 private:
     static constexpr long Shown = 8;
