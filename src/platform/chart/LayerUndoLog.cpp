@@ -9,7 +9,7 @@ void LayerUndoLog::Clear(std::size_t place, std::size_t budget) {
 }
 
 void LayerUndoLog::Begin(std::size_t nodes) {
-    while (!items_.empty() && (items_.size() >= MaxItems || notes_.size() - head_ > budget_))
+    while (!items_.empty() && (items_.size() >= MostItems || notes_.size() - head_ > budget_))
         DropOldest();
     items_.push_back({notes_.size(), nodes});
 }

@@ -16,6 +16,9 @@
 // of an older item is rarer, and the notes must not grow with the list.
 class LayerUndoLog {
 public:
+    // Notes are kept for this many of the latest items at most.
+    static constexpr std::size_t MostItems = 64;
+
     struct Note {
         std::uint32_t packed; // the pixel, as PictureChanges packs it
         QRgb colour;
@@ -47,8 +50,6 @@ private:
         std::size_t note;
         std::size_t nodes;
     };
-    static constexpr std::size_t MaxItems = 64;
-
     void DropOldest();
 
     std::vector<Note> notes_;

@@ -172,42 +172,67 @@ void TPlotChart::Redraw() {
         update(); // a smoothed picture spreads each change over its neighbours
 }
 
-std::size_t TPlotChart::LayerStartWanted(std::span<const std::size_t> edits) {
-    // Edits of items that can be taken off the layer alone do not move it.
-    const std::size_t undoable = std::min(stable_.coverage.UndoableFrom(), items_.Count());
-    const auto end = std::lower_bound(edits.begin(), edits.end(), undoable);
-    recentEdits_[redraws_++ % recentEdits_.size()] = end == edits.begin() ? 0 : *(end - 1) + 1;
+namespace {
+
+// One past the highest of the places edited below `below`; 0 for none.
+std::size_t EditedBelow(std::span<const std::size_t> edits, std::size_t below) {
+    const auto end = std::lower_bound(edits.begin(), edits.end(), below);
+    return end == edits.begin() ? 0 : *(end - 1) + 1;
+}
+
+} // namespace
+
+std::size_t TPlotChart::LayerStartWanted(std::size_t editedTo) {
+    recentEdits_[redraws_++ % recentEdits_.size()] = editedTo;
     return *std::max_element(recentEdits_.begin(), recentEdits_.end());
 }
 
-std::size_t TPlotChart::LayerDamage(std::span<const std::size_t> edits) const {
-    std::size_t damaged = stable_.painted;
-    if (items_.DroppedTo() < damaged)
-        damaged = std::max(items_.DroppedTo(), stable_.stableFrom);
+std::size_t TPlotChart::FirstLayerEdit(std::span<const std::size_t> edits) const {
     // Edits of items appended since the last redraw are no changes to the
     // layer: they were never painted.
     const auto edited = std::lower_bound(edits.begin(), edits.end(), stable_.stableFrom);
-    if (edited != edits.end())
-        damaged = std::min(damaged, *edited);
+    return edited != edits.end() ? std::min(*edited, stable_.painted) : stable_.painted;
+}
+
+std::size_t TPlotChart::LayerDamage(std::span<const std::size_t> edits) const {
+    std::size_t damaged = FirstLayerEdit(edits);
+    if (items_.DroppedTo() < damaged)
+        damaged = std::max(items_.DroppedTo(), stable_.stableFrom);
     return damaged;
+}
+
+bool TPlotChart::WidensLayerStart(std::span<const std::size_t> edits) const {
+    if (FirstLayerEdit(edits) >= stable_.painted)
+        return false;
+    // The items below such a start cost each redraw no more than taking the
+    // latest items off may, as with a scene's first items, edited again on
+    // every step however long the list grows behind them.
+    const std::size_t start =
+        std::max(*std::max_element(recentEdits_.begin(), recentEdits_.end()),
+                 EditedBelow(edits, std::min(stable_.painted, items_.Count())));
+    return start <= LayerUndoLog::MostItems;
 }
 
 bool TPlotChart::UpdateStableLayer(int scale) {
     const std::span<const std::size_t> edits = items_.Edits();
     const std::size_t damaged = LayerDamage(edits);
-    const std::size_t wanted = LayerStartWanted(edits);
+    const bool changed = damaged < stable_.painted;
+    const bool takeOff =
+        changed && damaged >= stable_.coverage.UndoableFrom() && !WidensLayerStart(edits);
+    // Edits of items taken off alone leave the start where it is.
+    const std::size_t wanted = LayerStartWanted(EditedBelow(
+        edits, takeOff ? stable_.stableFrom : std::min(stable_.painted, items_.Count())));
     const bool frameChanged = !stable_.valid || stable_.scale != scale ||
                               stable_.base.size() != LayoutSize() * scale ||
                               stable_.settings != settings_ || stable_.font != font();
-    // An item on the layer changed or went, and it is too old to be taken off
-    // alone; or the items between the wanted start and the present one have
-    // not been edited for a few redraws, so they can lie on the layer again.
-    const bool lost = damaged < stable_.painted && damaged < stable_.coverage.UndoableFrom();
+    // An item on the layer changed or went and is not taken off alone; or
+    // the items between the wanted start and the present one have not been
+    // edited for a few redraws, so they can lie on the layer again.
     const bool settled = wanted < stable_.stableFrom;
-    const bool fresh = frameChanged || lost || settled;
+    const bool fresh = frameChanged || (changed && !takeOff) || settled;
     if (fresh)
         RebuildStableLayer(wanted, scale);
-    else if (damaged < stable_.painted)
+    else if (takeOff)
         TakeOffStableLayer(damaged);
     PaintStableLayer(scale);
     return fresh;

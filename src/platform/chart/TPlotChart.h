@@ -193,12 +193,17 @@ private:
     // Paints the items the layer has not seen onto it.
     void PaintStableLayer(int scale);
     // Where the layer must start: after every item edited in the last few
-    // redraws that could not be taken off the layer alone, so that a late
-    // edit moves it only until edits leave that item.
-    std::size_t LayerStartWanted(std::span<const std::size_t> edits);
-    // The first place on the layer whose item changed or went since the last
-    // redraw; `painted` when none did.
+    // redraws and not taken off the layer alone, so that a late edit moves it
+    // only until edits leave that item. `editedTo` is one past the highest
+    // such item edited since the last redraw.
+    std::size_t LayerStartWanted(std::size_t editedTo);
+    // The first place on the layer whose item was edited, or that changed or
+    // went, since the last redraw; `painted` when none did.
+    std::size_t FirstLayerEdit(std::span<const std::size_t> edits) const;
     std::size_t LayerDamage(std::span<const std::size_t> edits) const;
+    // Whether the edits of items on the layer move its start past them
+    // rather than take the items from them on off.
+    bool WidensLayerStart(std::span<const std::size_t> edits) const;
 
     ChartSettings settings_;
     ChartDisplayList items_;
