@@ -135,6 +135,9 @@ TEST_F(ShowWindowTest, OpenedLateShowsTheWholeTraceAndFollowsFromThere) {
     for (TForm1* f : {form.get(), early.get()}) {
         QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
         Ticks(*f, 40);
+        // Stopped, so that no tick of the real timer comes while the window
+        // opens; the ticks below are the test's own.
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
     }
     ShowWindow* late = OpenAtZoomOne(*form);
     for (const Observer o : {Observer::Inertial, Observer::Rotating})
