@@ -17,7 +17,7 @@ namespace {
 
 void CopyData(benchmark::State& state) {
     const std::int64_t rows = state.range(0);
-    const PathParameters start{5, 0, 0, 2, 0.4};
+    const MotionParameters start{5, 0, 0, 2, 0.4};
     qsizetype characters = 0;
     for (auto _ : state) {
         const QString text = PathTable::Text(start, rows - 1, 0.1, QStringLiteral(","));

@@ -124,7 +124,7 @@ Char* WriteCell(Char* out, double value, int decimals, std::basic_string_view<Ch
 }
 
 // One row; its length.
-std::size_t WriteRow(char16_t* row, const PathParameters& parameters, std::int64_t step,
+std::size_t WriteRow(char16_t* row, const MotionParameters& parameters, std::int64_t step,
                      double interval, std::u16string_view separator) {
     const double time = static_cast<double>(step) * interval;
     const PathPoint point = PathTable::At(parameters, time);
@@ -158,7 +158,7 @@ void PreferLargePages(void* begin, std::size_t bytes) {
 
 namespace PathTable {
 
-PathPoint At(const PathParameters& p, double time) {
+PathPoint At(const MotionParameters& p, double time) {
     const double x = p.x0 + p.vx * time;
     const double y = p.y0 + p.vy * time;
     const double angle = p.omega * time;
@@ -174,7 +174,7 @@ std::string Cell(double value, int decimals, std::string_view separator) {
     return text;
 }
 
-QString Text(const PathParameters& parameters, std::int64_t steps, double interval,
+QString Text(const MotionParameters& parameters, std::int64_t steps, double interval,
              const QString& separator) {
     const QString sep = separator.isEmpty() ? QStringLiteral(".") : separator;
     const std::u16string_view sepView(reinterpret_cast<const char16_t*>(sep.utf16()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameVectors.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,14 +11,6 @@
 // The path as a table for a spreadsheet: a header row, then one row per step
 // from time 0, each worked out from the closed form of the motion so that no
 // error of the running scene reaches the numbers.
-
-struct PathParameters {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double vx = 0.0;
-    double vy = 0.0;
-    double omega = 0.0;
-};
 
 // Where the point is at time t: (x, y) in Oxy, (xr, yr) in O'x'y' (the same
 // place turned by -omega * t), and its distance from the shared origin.
@@ -33,7 +27,7 @@ namespace PathTable {
 // The header row, without its line end.
 inline constexpr std::string_view Header = "t [s]\tx\ty\tx'\ty'\tr";
 
-PathPoint At(const PathParameters& parameters, double time);
+PathPoint At(const MotionParameters& parameters, double time);
 
 // One cell: `value` rounded to `decimals` decimals (0 to 9) with `separator`
 // between the whole part and the decimals, and no minus sign on a value that
@@ -46,7 +40,7 @@ std::string Cell(double value, int decimals, std::string_view separator);
 // t = k * interval, t with one decimal and the other columns with four,
 // tab-separated, every line ending in "\n". A negative number of steps gives
 // the header alone; an empty separator stands for ".".
-QString Text(const PathParameters& parameters, std::int64_t steps, double interval,
+QString Text(const MotionParameters& parameters, std::int64_t steps, double interval,
              const QString& separator);
 
 } // namespace PathTable

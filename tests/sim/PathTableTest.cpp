@@ -15,8 +15,8 @@
 
 namespace {
 
-const PathParameters StartValues{5, 0, 0, 2, 0.4};
-const PathParameters Slanted{-3, 4, 1.5, -0.5, -0.7};
+const MotionParameters StartValues{5, 0, 0, 2, 0.4};
+const MotionParameters Slanted{-3, 4, 1.5, -0.5, -0.7};
 
 QString PolishSeparator() {
     return QLocale(QLocale::Polish, QLocale::Poland).decimalPoint();
@@ -81,7 +81,7 @@ TEST(PathTable, HasTheHeaderAndARowForEveryStepAndTheStart) {
 
 TEST(PathTable, RowsAreTheClosedFormAtEachStep) {
     struct Case {
-        PathParameters parameters;
+        MotionParameters parameters;
         std::int64_t step;
         const char* row;
     };
@@ -114,7 +114,7 @@ TEST(PathTable, UsesTheGivenSeparatorAndNoOther) {
     ASSERT_EQ(cases[0].separator, QStringLiteral(","));
     ASSERT_EQ(cases[1].separator, QStringLiteral("."));
     // Large values would show a thousands separator if one were written.
-    const PathParameters far{12345.678, -98765.4321, 1000, -2000, 0.4};
+    const MotionParameters far{12345.678, -98765.4321, 1000, -2000, 0.4};
     for (const Case& c : cases) {
         const QStringList lines = Lines(PathTable::Text(far, 30, 0.1, c.separator));
         for (qsizetype k = 1; k < lines.size(); ++k) {
@@ -131,13 +131,13 @@ TEST(PathTable, UsesTheGivenSeparatorAndNoOther) {
 TEST(PathTable, WritesNoNegativeZero) {
     // A start a hair left of the origin, signed zeros, and a turn that brings
     // a coordinate back to a tiny negative value.
-    const PathParameters cases[] = {
+    const MotionParameters cases[] = {
         {-0.00004, -0.0, -0.0, -0.0, 0},
         {-0.0, -0.0, -1e-9, -0.0, -0.0},
         {5, 0, 0, 0, 3.14159265358979 / 0.5}, // y' = -5 sin(2 pi k / 10)
         {-1e-300, 1e-5, 0, -1e-6, 0.4},
     };
-    for (const PathParameters& p : cases)
+    for (const MotionParameters& p : cases)
         for (const QString& separator : {PolishSeparator(), EnglishSeparator()}) {
             const QString table = PathTable::Text(p, 100, 0.1, separator);
             EXPECT_FALSE(table.contains(QStringLiteral("-0.0000").replace(u'.', separator)))
@@ -213,7 +213,7 @@ TEST(PathTable, ReadBackThePathIsUniformInOxyAndTheSameDistanceInBoth) {
 }
 
 TEST(PathTable, ExtremeParametersGiveShortCellsAndNoCrash) {
-    const PathParameters cases[] = {
+    const MotionParameters cases[] = {
         {1.7e308, 1.7e308, 1.7e308, 1.7e308, 1.7e308},
         {-1.7e308, 1.7e308, -1.7e308, 1.7e308, -1.7e308},
         {1e300, -1e300, 1e300, -1e300, 0},
@@ -222,7 +222,7 @@ TEST(PathTable, ExtremeParametersGiveShortCellsAndNoCrash) {
     };
     const QRegularExpression cell(
         QStringLiteral(R"(^(-?\d{1,16}(,\d+)?|-?\d(,\d+)?E[+-]\d{2,3}|NAN|-?INF)$)"));
-    for (const PathParameters& p : cases) {
+    for (const MotionParameters& p : cases) {
         const QStringList lines = Lines(PathTable::Text(p, 20, 0.1, QStringLiteral(",")));
         ASSERT_EQ(lines.size(), 22);
         for (qsizetype k = 1; k < lines.size(); ++k) {

@@ -19,7 +19,7 @@ const Preset& Named(const QString& name) {
     return none;
 }
 
-PathParameters Parameters(const Preset& preset) {
+MotionParameters Parameters(const Preset& preset) {
     return {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
 }
 
@@ -56,11 +56,11 @@ TEST(Presets, AreTheLessonsExamplesInMenuOrder) {
 TEST(Presets, EachShowsWhatItsNameSays) {
     struct Case {
         const char* name;
-        std::function<void(const PathParameters&)> check;
+        std::function<void(const MotionParameters&)> check;
     };
     const Case cases[] = {
         {"Spoczynek w O'x'y' (ewolwenta okręgu)",
-         [](const PathParameters& p) {
+         [](const MotionParameters& p) {
              // At rest in O'x'y' at the start: the turned place moves only
              // to second order in t.
              for (const double t : {1e-3, 2e-3}) {
@@ -74,7 +74,7 @@ TEST(Presets, EachShowsWhatItsNameSays) {
              EXPECT_NEAR(later.r * later.r, 25 + std::pow(p.omega * 5 * 10, 2), 1e-9);
          }},
         {"Spoczynek w Oxy (okrąg w O'x'y')",
-         [](const PathParameters& p) {
+         [](const MotionParameters& p) {
              for (const double t : {0.0, 1.0, 5.0, 12.3}) {
                  const PathPoint at = PathTable::At(p, t);
                  EXPECT_EQ(at.x, 5);
@@ -85,7 +85,7 @@ TEST(Presets, EachShowsWhatItsNameSays) {
              EXPECT_LT(PathTable::At(p, 1).yr, 0);
          }},
         {"Start ze środka (spirala Archimedesa)",
-         [](const PathParameters& p) {
+         [](const MotionParameters& p) {
              // The distance grows with t while the angle in O'x'y' turns
              // evenly: r = v t at angle -omega t.
              for (const double t : {0.5, 3.0, 7.0}) {
@@ -95,7 +95,7 @@ TEST(Presets, EachShowsWhatItsNameSays) {
              }
          }},
         {"Bez obrotu (ω = 0)",
-         [](const PathParameters& p) {
+         [](const MotionParameters& p) {
              for (const double t : {0.0, 2.5, 40.0}) {
                  const PathPoint at = PathTable::At(p, t);
                  EXPECT_EQ(at.xr, at.x);
