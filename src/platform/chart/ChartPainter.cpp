@@ -312,19 +312,69 @@ void ChartPainter::PaintCrossHair() {
     }
 }
 
+template <Layering L> void ChartPainter::PlotAs(int x, int y, TColor color) {
+    const qsizetype at = y * stride_ + x;
+    if constexpr (L == Layering::Under) {
+        if (!coverage_->AdmitsUnder(at, index_))
+            return;
+        bits_[at] = color;
+        coverage_->PaintedUnder(at, index_);
+    } else if constexpr (L == Layering::Plain) {
+        bits_[at] = color;
+    } else {
+        Plot(x, y, color);
+        return;
+    }
+    if (touched_ != nullptr)
+        touched_->push_back(PictureChanges::Pack(x, y));
+}
+
+template <Layering L>
+void ChartPainter::PutBlocks(std::span<const Pixel> pixels, TColor color, int size, int before,
+                             PixelRect clip) {
+    // Neighbouring pixels of a line share most of their blocks; a pixel
+    // painted again in the same colour changes nothing, so each block paints
+    // only what the one before it left out.
+    PixelRect previous;
+    for (const Pixel& p : pixels) {
+        const PixelRect block{p.x - before, p.y - before, p.x - before + size - 1,
+                              p.y - before + size - 1};
+        const int top = std::max(block.top, clip.top);
+        const int bottom = std::min(block.bottom, clip.bottom);
+        const int left = std::max(block.left, clip.left);
+        const int right = std::min(block.right, clip.right);
+        for (int y = top; y <= bottom; ++y) {
+            const bool shared = y >= previous.top && y <= previous.bottom;
+            for (int x = left; x <= right; ++x) {
+                if (shared && x >= previous.left && x <= previous.right)
+                    x = previous.right; // painted with the block before
+                else
+                    PlotAs<L>(x, y, color);
+            }
+        }
+        previous = block;
+    }
+}
+
 void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
                              PixelRect clip) {
     clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image_.width() - 1),
             std::min(clip.bottom, image_.height() - 1)};
-    for (const Pixel& p : pixels) {
-        for (int dy = 0; dy < size; ++dy) {
-            for (int dx = 0; dx < size; ++dx) {
-                const int x = p.x - before + dx;
-                const int y = p.y - before + dy;
-                if (clip.Contains(x, y))
-                    Plot(x, y, color);
-            }
-        }
+    // The layering is the same for every pixel of an item: settled once here,
+    // it leaves the inner loop a few instructions a pixel.
+    switch (layering_) {
+    case Layering::Plain:
+        PutBlocks<Layering::Plain>(pixels, color, size, before, clip);
+        break;
+    case Layering::Over:
+        PutBlocks<Layering::Over>(pixels, color, size, before, clip);
+        break;
+    case Layering::Under:
+        PutBlocks<Layering::Under>(pixels, color, size, before, clip);
+        break;
+    case Layering::Top:
+        PutBlocks<Layering::Top>(pixels, color, size, before, clip);
+        break;
     }
 }
 

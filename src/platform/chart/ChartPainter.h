@@ -66,6 +66,11 @@ private:
     // Paints a size x size block from each pixel, `before` pixels up and left of it.
     void PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
                    PixelRect clip);
+    template <Layering L>
+    void PutBlocks(std::span<const Pixel> pixels, TColor color, int size, int before,
+                   PixelRect clip);
+    // Plot, with what the layering asks settled when compiled.
+    template <Layering L> void PlotAs(int x, int y, TColor color);
     // The plotting area with its border blocks, where items may paint.
     PixelRect PlotRect() const;
     void Plot(int x, int y, TColor color);

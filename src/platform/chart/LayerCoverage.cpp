@@ -7,6 +7,7 @@ void LayerCoverage::Reset(const QImage& layer, std::size_t cachedFrom) {
     const auto pixels =
         static_cast<std::size_t>(stride_) * static_cast<std::size_t>(layer.height());
     words_.assign(pixels, None);
+    marks_.assign(((pixels >> RunShift) >> 6) + 1, 0);
     nodes_.clear();
     visited_.clear();
     cachedFrom_ = cachedFrom;
@@ -21,7 +22,7 @@ void LayerCoverage::TakeOff(std::size_t place, QRgb* pixels, std::vector<std::ui
         const LayerUndoLog::Note& note = notes[left - 1];
         const qsizetype at = (note.packed >> 16) * stride_ + (note.packed & 0xFFFFu);
         pixels[at] = note.colour;
-        words_[at] = note.word;
+        Set(at, note.word);
         changed.push_back(note.packed);
     }
     nodes_.resize(log_.NodesBefore(place));
@@ -38,10 +39,10 @@ void LayerCoverage::PaintedOver(qsizetype at, std::uint32_t place, QRgb source) 
     const Word word = words_[at];
     const bool overOpaque = word != None && (word & Glazed) == 0;
     if (qAlpha(source) == 255 || overOpaque) {
-        words_[at] = place + 1;
+        Set(at, place + 1);
         return;
     }
-    words_[at] = Glazed | static_cast<Word>(nodes_.size());
+    Set(at, Glazed | static_cast<Word>(nodes_.size()));
     nodes_.push_back({source, word});
 }
 

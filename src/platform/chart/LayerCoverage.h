@@ -60,7 +60,7 @@ public:
     void BeginItem(std::size_t place);
 
     // Cached items painted onto the layer.
-    bool AdmitsOver(qsizetype at) const { return words_[at] != Topmost; }
+    bool AdmitsOver(qsizetype at) const { return !Marked(at) || words_[at] != Topmost; }
     // Before the item at `place` paints the pixel at `at`, which shows `colour`.
     void NoteOver(std::uint32_t packed, qsizetype at, QRgb colour, std::uint32_t place) {
         // An item painting a pixel twice needs it put back only once.
@@ -69,11 +69,13 @@ public:
     }
     // After it painted `source` there (premultiplied; opaque for a plain pixel).
     void PaintedOver(qsizetype at, std::uint32_t place, QRgb source);
-    void PaintedTop(qsizetype at) { words_[at] = Topmost; }
+    void PaintedTop(qsizetype at) { Set(at, Topmost); }
 
     // Items painted onto the picture below every cached item (places before
     // the first cached one) or above all of them.
     bool AdmitsUnder(qsizetype at, std::uint32_t place) const {
+        if (!Marked(at))
+            return true;
         const Word word = words_[at];
         return (word & Glazed) != 0 || word <= place;
     }
@@ -81,10 +83,10 @@ public:
     // the plotting area's colour `area` if it is the first below the layer
     // to paint under cached texts' edges there, since those are laid again.
     QRgb BelowUnder(qsizetype at, std::uint32_t place, QRgb shown, QRgb area) const {
-        return FirstUnderGlaze(words_[at], place) ? area : shown;
+        return Marked(at) && FirstUnderGlaze(words_[at], place) ? area : shown;
     }
     void PaintedUnder(qsizetype at, std::uint32_t place) {
-        if (FirstUnderGlaze(words_[at], place)) {
+        if (Marked(at) && FirstUnderGlaze(words_[at], place)) {
             words_[at] |= Visited;
             visited_.push_back(at);
         }
@@ -103,6 +105,20 @@ private:
         Word below;  // None or the next node
     };
 
+    // Most of the layer holds nothing, and the items below it paint there
+    // every redraw: one bit for each run of words, set once any of them may
+    // hold something, spares them a look at words they would find empty.
+    static constexpr int RunShift = 4;
+    bool Marked(qsizetype at) const {
+        const auto run = static_cast<std::size_t>(at) >> RunShift;
+        return (marks_[run >> 6] >> (run & 63) & 1u) != 0;
+    }
+    void Set(qsizetype at, Word word) {
+        words_[at] = word;
+        const auto run = static_cast<std::size_t>(at) >> RunShift;
+        marks_[run >> 6] |= std::uint64_t{1} << (run & 63);
+    }
+
     bool FirstUnderGlaze(Word word, std::uint32_t place) const {
         return (word & (Glazed | Visited)) == Glazed && place < cachedFrom_;
     }
@@ -112,6 +128,7 @@ private:
     std::size_t NoteBudget() const { return words_.size() / 4; }
 
     std::vector<Word> words_;
+    std::vector<std::uint64_t> marks_;
     std::vector<Node> nodes_;
     std::vector<qsizetype> visited_;
     std::vector<QRgb> chain_; // a glaze's colours, the last painted first

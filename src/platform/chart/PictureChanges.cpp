@@ -27,19 +27,17 @@ void PictureChanges::CopyAll(QImage& picture, const QImage& layer) {
 
 void PictureChanges::Restore(QImage& picture, const QImage& layer) {
     stride_ = static_cast<std::size_t>(layer.bytesPerLine()) / sizeof(QRgb);
-    const std::size_t pixels = stride_ * static_cast<std::size_t>(layer.height());
-    if (stamps_.size() != pixels || ++round_ == 0) {
-        stamps_.assign(pixels, 0);
-        round_ = 1;
-    }
+    const std::size_t words = (stride_ * static_cast<std::size_t>(layer.height()) + 63) / 64;
+    if (putBack_.size() != words)
+        putBack_.assign(words, 0);
     QRgb* shown = Pixels(picture);
     const QRgb* kept = Pixels(layer);
     shown_.clear();
     for (const std::uint32_t packed : differing_) {
         const std::size_t at = Offset(packed);
-        if (stamps_[at] == round_)
-            continue;
-        stamps_[at] = round_;
+        if (PutBack(at))
+            continue; // noted twice
+        SetPutBack(at, true);
         shown_.emplace_back(packed, shown[at]);
         shown[at] = kept[at];
     }
@@ -48,7 +46,7 @@ void PictureChanges::Restore(QImage& picture, const QImage& layer) {
     all_ = false;
 }
 
-QRegion PictureChanges::Finish(const QImage& picture, const QImage& layer, int scale) {
+QRegion PictureChanges::Finish(const QImage& picture, int scale) {
     QRegion changed;
     if (all_) {
         changed = QRegion(0, 0, (picture.width() + scale - 1) / scale,
@@ -59,16 +57,19 @@ QRegion PictureChanges::Finish(const QImage& picture, const QImage& layer, int s
         const int down = (picture.height() + Side - 1) >> TileShift;
         tiles_.assign(tilesAcross_ * static_cast<std::size_t>(down), 0);
         const QRgb* now = Pixels(picture);
-        const QRgb* kept = Pixels(layer);
         // Pixels put back from the layer changed if they now show something
-        // else than before; pixels painted only now showed the layer before.
-        for (const auto& [packed, before] : shown_) {
-            if (now[Offset(packed)] != before)
+        // else than before. Pixels painted now and not in the last redraw
+        // showed the layer, and seldom in the colour now painted: they are
+        // taken as changed without a look at the layer, which would cost a
+        // cache miss for each. What stands still is thus found unchanged.
+        for (const std::uint32_t packed : touched_) {
+            if (!PutBack(Offset(packed)))
                 Mark(packed);
         }
-        for (const std::uint32_t packed : touched_) {
+        for (const auto& [packed, before] : shown_) {
             const std::size_t at = Offset(packed);
-            if (stamps_[at] != round_ && now[at] != kept[at])
+            SetPutBack(at, false);
+            if (now[at] != before)
                 Mark(packed);
         }
         // Runs of changed tiles along each row of tiles, in layout pixels.

@@ -32,7 +32,7 @@ public:
     // The parts of the picture, in pixels of the chart's layout (`scale`
     // device pixels to one), whose pixels differ from what the picture
     // showed before this redraw began: whole tiles of 16 device pixels.
-    QRegion Finish(const QImage& picture, const QImage& layer, int scale);
+    QRegion Finish(const QImage& picture, int scale);
 
 private:
     static constexpr int TileShift = 4;
@@ -45,12 +45,18 @@ private:
     std::size_t Offset(std::uint32_t packed) const {
         return static_cast<std::size_t>(packed >> 16) * stride_ + (packed & 0xFFFFu);
     }
+    // A bit a pixel, a few cache lines where the pixels themselves would be
+    // a few megabytes: the pixels put back in this redraw.
+    bool PutBack(std::size_t at) const { return (putBack_[at >> 6] >> (at & 63) & 1u) != 0; }
+    void SetPutBack(std::size_t at, bool put) {
+        const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+        putBack_[at >> 6] = put ? putBack_[at >> 6] | bit : putBack_[at >> 6] & ~bit;
+    }
 
     std::vector<std::uint32_t> differing_;              // picture != layer here
     std::vector<std::pair<std::uint32_t, QRgb>> shown_; // what those showed
     std::vector<std::uint32_t> touched_;
-    std::vector<std::uint32_t> stamps_; // round in which a pixel was put back
-    std::uint32_t round_ = 1;
+    std::vector<std::uint64_t> putBack_;
     std::vector<std::uint8_t> tiles_;
     std::size_t tilesAcross_ = 0;
     std::size_t stride_ = 0;

@@ -161,7 +161,7 @@ void TPlotChart::Redraw() {
         painter.PaintItem(item, std::numeric_limits<std::size_t>::max());
     items_.MarkPainted();
 
-    const QRegion changed = changes_.Finish(picture_, stable_.base, scale);
+    const QRegion changed = changes_.Finish(picture_, scale);
     if (changed.isEmpty())
         return;
     if (zoom_ == 1.0)
@@ -309,10 +309,16 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     for (const QRect& dirty : event->region()) {
         if (!logical.contains(dirty))
             painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
+        // Qt hands a copy taller than about a hundred lines to its thread
+        // pool, and waking the threads costs more than copying the few
+        // tiles a tick changes: the rows go in bands below that.
+        constexpr int Band = 64;
         const QRect shown = dirty & logical;
-        if (!shown.isEmpty())
-            painter.drawImage(shown, picture_,
-                              QRect(shown.topLeft() * scale, shown.size() * scale));
+        for (int top = shown.top(); top <= shown.bottom(); top += Band) {
+            const QRect band(shown.left(), top, shown.width(),
+                             std::min(Band, shown.bottom() + 1 - top));
+            painter.drawImage(band, picture_, QRect(band.topLeft() * scale, band.size() * scale));
+        }
     }
 }
 

@@ -329,6 +329,47 @@ TEST(TPlotChart, EditsThroughHandlesShowOnTheNextRedrawOnly) {
     EXPECT_EQ(PixelAt(chart->Picture(), 240, 237), Red);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A redraw in which the items painted anew each time come back to the same
+// place (as when only an arrow changes while the run stands still) must not
+// repaint the screen where they lie, nor where they cross the cached ones.
+TEST(TPlotChart, ARedrawInWhichNothingMovedRepaintsNothing) {
+    auto chart = DesignedChart();
+    chart->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get()));
+    chart->SetDataColor(clRed);
+    chart->AddLineItem(1, 1, 9, 9); // below the cached items, edited every time
+    const ChartItemHandle turning = chart->LastItem();
+    for (int i = 0; i < 100; ++i) // more than the cache takes off item by item
+        chart->AddLineItem(1, 9 - i * 0.08, 9, 1 + i * 0.08);
+    const auto redraw = [&](double end) {
+        turning.SetPoint2(9, 0); // edited, so painted anew, but back in place
+        turning.SetPoint2(9, end);
+        chart->Redraw();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 10; ++i)
+        redraw(9); // lets the cache settle
+    PaintCounter counter(*chart);
+    for (int i = 0; i < 3; ++i)
+        redraw(9);
+    EXPECT_EQ(counter.paints, 0);
+    redraw(8);
+    EXPECT_GT(counter.paints, 0) << "a moved line is repainted";
+}
+
 TEST(TPlotChart, RangeSettersKeepTheMinimumSpan) {
     auto chart = DesignedChart();
     chart->SetRangeHiY(0); // the lower bound is 0: it moves below
