@@ -9,9 +9,10 @@
 //   WindowTick/<trace>              one tick of the shown window: the step and
 //                                   the event processing that puts the new
 //                                   picture into the window's backing store
-//   ShowTick                        WindowTick with the show window open, full
-//                                   screen at 1920 x 1080: both of its charts
-//                                   stepped, redrawn and painted too
+//   ShowTick/<trace>/<width>        WindowTick with the show window open, full
+//                                   screen at 1920 x 1080 (or 960 x 540): both
+//                                   of its charts stepped, redrawn and painted
+//                                   too
 //   LateEditRecovery                a step once a late item of a 100,000-item
 //                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
@@ -108,7 +109,8 @@ void ShowTick(benchmark::State& state) {
     form->show();
     ShowWindow* show = form->OpenShowWindow();
     show->showNormal();
-    show->resize(1920, 1080);
+    const int width = static_cast<int>(state.range(1));
+    show->resize(width, width * 9 / 16);
     QApplication::processEvents();
     for (auto _ : state) {
         form->Timer1Timer(nullptr);
@@ -116,7 +118,12 @@ void ShowTick(benchmark::State& state) {
     }
     state.counters["zoom"] = show->Chart(Observer::Inertial)->Zoom();
 }
-BENCHMARK(ShowTick)->Arg(0)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
+// At 1920 x 1080 the charts are painted at zoom 2, with four times the pixels
+// of the main chart each; at 960 x 540 at zoom 1, with as many.
+BENCHMARK(ShowTick)
+    ->ArgsProduct({{0, 100000}, {1920, 960}})
+    ->ArgNames({"trace", "width"})
+    ->Unit(benchmark::kMicrosecond);
 
 void LateEditRecovery(benchmark::State& state) {
     TApplication application;

@@ -336,7 +336,14 @@ void ChartPainter::PutBlocks(std::span<const Pixel> pixels, TColor color, int si
     // painted again in the same colour changes nothing, so each block paints
     // only what the one before it left out.
     PixelRect previous;
-    for (const Pixel& p : pixels) {
+    constexpr std::size_t Ahead = 16; // see PictureChanges::Restore
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (i + Ahead < pixels.size()) {
+            const Pixel& next = pixels[i + Ahead];
+            __builtin_prefetch(
+                bits_ + std::max(0, next.y - before) * stride_ + std::max(0, next.x - before), 1);
+        }
+        const Pixel& p = pixels[i];
         const PixelRect block{p.x - before, p.y - before, p.x - before + size - 1,
                               p.y - before + size - 1};
         const int top = std::max(block.top, clip.top);

@@ -33,7 +33,16 @@ void PictureChanges::Restore(QImage& picture, const QImage& layer) {
     QRgb* shown = Pixels(picture);
     const QRgb* kept = Pixels(layer);
     shown_.clear();
-    for (const std::uint32_t packed : differing_) {
+    // The pixels lie along lines at any slant, often a row apart, where the
+    // processor cannot guess the next: it is told a few pixels ahead.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t i = 0; i < differing_.size(); ++i) {
+        if (i + Ahead < differing_.size()) {
+            const std::size_t next = Offset(differing_[i + Ahead]);
+            __builtin_prefetch(shown + next, 1);
+            __builtin_prefetch(kept + next);
+        }
+        const std::uint32_t packed = differing_[i];
         const std::size_t at = Offset(packed);
         if (PutBack(at))
             continue; // noted twice
