@@ -7,10 +7,22 @@
 # program's CPU while it stands stopped. Last it measures the same way a bare
 # window that repaints a 16 x 16 square each tick (bench/RepaintFloor.cpp):
 # what the event loop and the window system cost before any work of ours.
-#   scripts/tick-cost.sh [seconds]
+# With --show the display is a projector's 1920 x 1080, and after the run
+# with the main window alone the script opens the show window full screen
+# (F11, as a user does) and measures the same run again with both windows,
+# then stops it from the show window (F5) and reads the CPU of the stopped
+# program with both windows open.
+#   scripts/tick-cost.sh [--show] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+show=false
+if [ "${1:-}" = --show ]; then
+  show=true
+  shift
+fi
 seconds=${1:-20}
+screen=1280x1024
+if $show; then screen=1920x1080; fi
 VANTELO_EXTRA_PACKAGES="libbenchmark-dev" scripts/deps.sh
 scripts/deps.sh xdotool
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVANTELO_TESTS=OFF -DVANTELO_BENCH=ON >/dev/null
@@ -30,12 +42,13 @@ cpu() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f",
 # the file once it accepts connections: no number is guessed that another
 # server may hold or take at the same moment.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 program=
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  # A program that has already ended must not keep the server from ending.
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+  kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -f "$displayfile"
 }
@@ -80,6 +93,43 @@ sleep 2
 xvfb_start=$(cpu "$xvfb")
 program_tick=$(per_tick "$program")
 xvfb_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
+
+if $show; then
+  # The main window has the keys since the clicks above: F11 opens the show
+  # window over the whole screen. Nothing sizes it but the program itself,
+  # as no window manager runs here.
+  xdotool key F11
+  shown=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' | head -n 1) ||
+    true
+  if [ -z "$shown" ]; then
+    echo "the show window did not open" >&2
+    exit 1
+  fi
+  geometry=
+  for _ in $(seq 50); do
+    geometry=$(xdotool getwindowgeometry "$shown" | awk '/Geometry:/ { print $2 }')
+    [ "$geometry" = "$screen" ] && break
+    sleep 0.1
+  done
+  if [ "$geometry" != "$screen" ]; then
+    echo "the show window is $geometry, not full screen ($screen)" >&2
+    exit 1
+  fi
+  # Its empty top-left corner, off both charts; the click gives it the keys.
+  xdotool mousemove 4 4 click 1
+  sleep 2
+  xvfb_start=$(cpu "$xvfb")
+  show_tick=$(per_tick "$program")
+  xvfb_show_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
+
+  # F5 is the Start/Stop button from the show window too: stopped again,
+  # with both windows open, nothing should happen at all.
+  xdotool key F5
+  sleep 1
+  idle_start=$(cpu "$program")
+  sleep 5
+  show_idle=$(calc "$(cpu "$program") - $idle_start")
+fi
 kill "$program"
 wait "$program" 2>/dev/null || true
 
@@ -94,5 +144,12 @@ printf 'program while stopped, 5 s:          %8.3f s of CPU\n' "$idle"
 printf 'program per tick (%d s running):     %8.1f us  (%.1f x PictureCopy)\n' \
   "$seconds" "$program_tick" "$(calc "$program_tick / $copy_us")"
 printf 'Xvfb per tick, serving the program:  %8.1f us\n' "$xvfb_tick"
+if $show; then
+  printf 'program per tick, show window open:  %8.1f us  (%.1f x PictureCopy)\n' \
+    "$show_tick" "$(calc "$show_tick / $copy_us")"
+  printf 'show window / without:               %8.2f\n' "$(calc "$show_tick / $program_tick")"
+  printf 'Xvfb per tick, show window open:     %8.1f us\n' "$xvfb_show_tick"
+  printf 'stopped, both windows open, 5 s:     %8.3f s of CPU\n' "$show_idle"
+fi
 printf 'bare window repainting 16 x 16:      %8.1f us  (%.1f x PictureCopy)\n' \
   "$floor_tick" "$(calc "$floor_tick / $copy_us")"

@@ -12,11 +12,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,16 +101,33 @@ void ShowWindow::AddKeys() {
 
 void ShowWindow::ToggleFullScreen() {
     if (isFullScreen())
-        showNormal();
+        LeaveFullScreen();
     else
-        showFullScreen();
+        EnterFullScreen();
 }
 
 void ShowWindow::LeaveFullScreenOrClose() {
     if (isFullScreen())
-        showNormal();
+        LeaveFullScreen();
     else
         close();
+}
+
+void ShowWindow::EnterFullScreen() {
+    showFullScreen();
+    // A projector's computer may run an X session without a window manager,
+    // where nobody acts on the request: the window takes its screen itself.
+    // A manager gives it the same place. Set on the native window, so the
+    // widget keeps its full-screen state and the place to return to.
+    if (QWindow* native = windowHandle())
+        native->setGeometry(native->screen()->geometry());
+}
+
+void ShowWindow::LeaveFullScreen() {
+    const QRect normal = normalGeometry();
+    showNormal();
+    if (QWindow* native = windowHandle(); native != nullptr && normal.isValid())
+        native->setGeometry(normal);
 }
 
 void ShowWindow::Open() {
@@ -131,7 +152,7 @@ void ShowWindow::Open() {
     }
     if (isHidden()) {
         setScreen(form_.screen());
-        showFullScreen();
+        EnterFullScreen();
     }
     raise();
     activateWindow();
@@ -208,7 +229,32 @@ void ShowWindow::ShowSide(Frame& side) {
 
 void ShowWindow::ShowTime() {
     const double time = Side(Observer::Inertial).time;
-    time_->setText(QStringLiteral("t = %1 s").arg(FixedDecimals(time, 1)));
+    const QString text = QStringLiteral("t = %1 s").arg(FixedDecimals(time, 1));
+    // Measuring costs more than the rest of the label's work: only a text
+    // longer than the one it was made for can want another place.
+    const bool longer = text.size() > time_->text().size();
+    time_->setText(text);
+    if (longer)
+        PlaceTime();
+}
+
+void ShowWindow::PlaceTime() {
+    // The time changes on every tick, and the whole label is painted again
+    // with its background each time: as wide as the box it is a strip of
+    // some hundred thousand pixels, more than both charts change. So it is
+    // only as wide as a long time needs, centred in the strip with the same
+    // evenness of width, which leaves the text where the whole strip puts it.
+    const QString longTime = QStringLiteral("t = 00000.0 s");
+    const QString& text = time_->text();
+    const QFontMetrics metrics(time_->font());
+    const int needed = metrics.horizontalAdvance(text.size() > longTime.size() ? text : longTime) +
+                       metrics.averageCharWidth();
+    int width = std::min(timeBand_.width(), needed);
+    width += (timeBand_.width() - width) % 2;
+    const QRect place(timeBand_.left() + (timeBand_.width() - width) / 2, timeBand_.top(), width,
+                      timeBand_.height());
+    if (time_->geometry() != place)
+        time_->setGeometry(place);
 }
 
 void ShowWindow::ShowCover(bool shown) {
@@ -237,7 +283,8 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     place(Side(Observer::Inertial), layout.leftTitle, layout.leftChart);
     place(Side(Observer::Rotating), layout.rightTitle, layout.rightChart);
     time_->setFont(text);
-    time_->setGeometry(layout.time);
+    timeBand_ = layout.time;
+    PlaceTime();
     cover_->setFont(text);
     PlaceCover();
 }

@@ -58,6 +58,9 @@ private:
     void AddKeys();
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    void PlaceTime();
     void ShowCover(bool shown);
     void PlaceCover();
     void ResetSide(Frame& side);
@@ -69,6 +72,7 @@ private:
     TForm1& form_;
     std::array<Frame, 2> sides_;
     QLabel* time_ = nullptr;
+    QRect timeBand_; // where the layout puts the time
     QWidget* cover_ = nullptr;
     QAction* coverEntry_ = nullptr;
     bool following_ = false; // the scenes are built and kept in step

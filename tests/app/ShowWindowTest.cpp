@@ -169,6 +169,32 @@ TEST_F(ShowWindowTest, AtZoomTwoEachChartPaintsAtTwiceTheScale) {
     EXPECT_EQ(show->Title(Observer::Inertial)->font().pixelSize(), 33);
 }
 
+// The time stands centred below both charts, as a label across the whole
+// box would set it, short or long.
+TEST_F(ShowWindowTest, TheTimeStandsWhereTheWholeStripWouldSetIt) {
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    show->resize(1920, 1080);
+    QApplication::processEvents();
+    const QRect strip = ShowLayout::For(show->size()).time;
+    QLabel whole(show);
+    whole.hide();
+    whole.setAlignment(Qt::AlignCenter);
+    whole.setFont(show->TimeLabel()->font());
+    whole.setGeometry(strip);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    for (const int ticks : {0, 1, 1000}) {
+        Ticks(*form, ticks);
+        QLabel& time = *show->TimeLabel();
+        SCOPED_TRACE(time.text().toStdString());
+        whole.setText(time.text());
+        ASSERT_TRUE(strip.contains(time.geometry()));
+        const QImage expected =
+            whole.grab().toImage().copy(QRect(time.pos() - strip.topLeft(), time.size()));
+        EXPECT_SAME_PICTURE(time.grab().toImage(), expected);
+    }
+}
+
 TEST_F(ShowWindowTest, KeysActOnTheRunAndTheWindow) {
     ShowWindow* show = form->OpenShowWindow();
     QApplication::setActiveWindow(show);

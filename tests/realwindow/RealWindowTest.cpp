@@ -2,11 +2,17 @@
 #include "XServer.h"
 #include "XSession.h"
 
+#include <QRect>
+#include <QSize>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -16,6 +22,9 @@ constexpr QRgb Black = 0xFF000000u;
 
 class RealWindow : public ::testing::Test {
 protected:
+    RealWindow() = default;
+    RealWindow(int screenWidth, int screenHeight) : server(screenWidth, screenHeight) {}
+
     void SetUp() override {
         ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
         ASSERT_TRUE(x.Connected()) << "no X display";
@@ -252,6 +261,193 @@ TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
     x.Key(KeyF6);
     Pause(300ms);
     EXPECT_SAME_PICTURE(ChartRegion(x.Grab(window)), rest) << "F6 cleared the scene";
+}
+
+constexpr unsigned long KeyF11 = 0xFFC8;
+constexpr unsigned long KeyEscape = 0xFF1B;
+constexpr unsigned long KeyUp = 0xFF52;
+
+// Asks `done` every 100 ms until it holds or the time is up; whether it held.
+template <typename Done> bool PollUntil(Done done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        Pause(100ms);
+    }
+    return true;
+}
+
+// A window's picture once it has stopped changing: two grabs in a row alike.
+QImage Settled(XSession& x, Window window) {
+    QImage last = x.Grab(window);
+    for (int tries = 0; tries < 20; ++tries) {
+        Pause(300ms);
+        QImage now = x.Grab(window);
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// The filled disc as a chart paints it, seven cells across; an enlarged
+// chart paints each cell as a square of its zoom's pixels.
+constexpr std::array<std::string_view, 7> DiscCells{
+    "..###..", ".#####.", "#######", "#######", "#######", ".#####.", "..###..",
+};
+
+// The centre of the places where the whole disc, cells `cell` pixels square,
+// lies in pure red; none when it lies nowhere, as under the border. Lines,
+// trace dots and the open circle never hold the shape, and the trace running
+// into the disc does not move its centre, as it would the centre of all red.
+std::optional<QPointF> FindDiscShape(const QImage& chart, int cell) {
+    const int across = 7 * cell;
+    const auto fits = [&](int left, int top) {
+        for (int y = 0; y < across; ++y)
+            for (int x = 0; x < across; ++x)
+                if (DiscCells[y / cell][x / cell] == '#' && chart.pixel(left + x, top + y) != Red)
+                    return false;
+        return true;
+    };
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int top = 0; top + across <= chart.height(); ++top)
+        for (int left = 0; left + across <= chart.width(); ++left)
+            if (chart.pixel(left + across / 2, top + across / 2) == Red && fits(left, top)) {
+                sx += left;
+                sy += top;
+                ++n;
+            }
+    if (n == 0)
+        return std::nullopt;
+    const double half = (across - 1) / 2.0;
+    return QPointF(sx / n + half, sy / n + half);
+}
+
+// A projector's screen.
+constexpr QSize FullHd(1920, 1080);
+
+// The show window full screen on it, worked out from its layout rules: a box
+// of 960 x 540 layout pixels at the zoom that fits, min(1920 / 960,
+// 1080 / 540) = 2, with the box filling the screen. Each 460 x 474 chart lies
+// under a title band of 30 and 10 in from the box's side, the right one 20
+// past the left one; every layout length is doubled.
+constexpr int ShowZoom = 2;
+constexpr QRect LeftShowChart(10 * ShowZoom, 30 * ShowZoom, 460 * ShowZoom, 474 * ShowZoom);
+constexpr QRect RightShowChart((10 + 460 + 20) * ShowZoom, 30 * ShowZoom, 460 * ShowZoom,
+                               474 * ShowZoom);
+
+// The plotting area of such a chart in its own pixels: the rims (35 left, 15
+// right, 32 above and below) grow with the zoom, and the range ends lie on the
+// border lines. The x range is 0 .. 10 for either observer.
+struct ZoomedArea {
+    int left = 35 * ShowZoom;
+    int right = 460 * ShowZoom - 15 * ShowZoom;
+    int top = 32 * ShowZoom;
+    int bottom = 474 * ShowZoom - 32 * ShowZoom;
+    double loY; // the y range is loY .. loY + 10
+
+    // A zoomed chart paints at the zoom's scale: a point falls on the nearest
+    // pixel of the enlarged area (an exact half to the even one) and the
+    // disc's cells are ShowZoom pixels square, so its centre lies half a
+    // pixel right of and below that pixel.
+    QPointF Disc(QPointF value) const {
+        const double column = std::nearbyint(left + value.x() * (right - left) / 10.0);
+        const double row = std::nearbyint(bottom - (value.y() - loY) * (bottom - top) / 10.0);
+        const double half = (ShowZoom - 1) / 2.0;
+        return {column + half, row + half};
+    }
+    double YAt(double discRow) const {
+        const double half = (ShowZoom - 1) / 2.0;
+        return loY + (bottom - (discRow - half)) * 10.0 / (bottom - top);
+    }
+};
+
+// Oxy's chart sees the first quadrant, O'x'y''s the fourth.
+constexpr double InertialLoY = 0.0;
+constexpr double RotatingLoY = -10.0;
+
+class ShowWindowOnProjector : public RealWindow {
+protected:
+    ShowWindowOnProjector() : RealWindow(FullHd.width(), FullHd.height()) {}
+};
+
+// Opened from the main window, the show window covers the projector's whole
+// screen with no window manager to enlarge it, and its two charts show the
+// moving point of the same instant each where its observer sees it: at
+// r0 + v t in Oxy and at that point turned by -omega t in O'x'y'.
+TEST_F(ShowWindowOnProjector, FillsTheScreenAndBothChartsShowOneInstant) {
+    ASSERT_EQ(x.ClientSize(x.Root()), FullHd);
+    x.Click(window, MovingPointBox.x(), MovingPointBox.y());
+    Pause(200ms);
+    struct Opening {
+        const char* how;
+        void (*open)(XSession&, Window);
+    };
+    const Opening openings[] = {
+        {"F11", [](XSession& session, Window) { session.Key(KeyF11); }},
+        {"the chart's menu",
+         [](XSession& session, Window main) {
+             session.RightClick(main, 10, 60); // in the chart's margin
+             Pause(300ms);
+             session.Key(KeyUp); // from the top round to the last entry, the show window
+             session.Key(KeyReturn);
+         }},
+    };
+    const ZoomedArea inertial{.loY = InertialLoY};
+    const ZoomedArea rotating{.loY = RotatingLoY};
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.how);
+        opening.open(x, window);
+        const Window show = x.FindWindow("Vantelo: pokaz", 10s);
+        ASSERT_NE(show, 0u) << "no show window";
+        ASSERT_TRUE(PollUntil([&] { return x.ClientSize(show) == FullHd; }, 10s))
+            << x.ClientSize(show).width() << " x " << x.ClientSize(show).height();
+        EXPECT_EQ(x.ScreenPosition(show), QPoint(0, 0));
+
+        // Run from the show window, as a presenter does, until the
+        // point is well inside both charts (t of 2.5 s and more).
+        x.Click(show, 4, 4); // the box's empty corner: takes the keys
+        x.Key(KeyF5);
+        double reached = 0;
+        const bool ran = PollUntil(
+            [&] {
+                const auto disc = FindDiscShape(x.Grab(show).copy(LeftShowChart), ShowZoom);
+                reached = disc ? inertial.YAt(disc->y()) / 2 : 0; // y = Vy t with Vy = 2
+                return reached >= 2.5;
+            },
+            30s);
+        x.Key(KeyF5);
+        ASSERT_TRUE(ran) << "the run reached only t = " << reached;
+        const QImage shot = Settled(x, show);
+        EXPECT_SAME_PICTURE(x.Grab(x.Root()), shot)
+            << "the screen shows the show window and nothing else";
+
+        const auto left = FindDiscShape(shot.copy(LeftShowChart), ShowZoom);
+        const auto right = FindDiscShape(shot.copy(RightShowChart), ShowZoom);
+        ASSERT_TRUE(left && right) << "a disc in each chart";
+        // The run stopped after a whole number of 0.1 s steps; the left
+        // disc's height tells which, to far better than a step (16 pixels).
+        const double t = std::nearbyint(inertial.YAt(left->y()) / 2 / 0.1) * 0.1;
+        EXPECT_GE(t, 2.5);
+        EXPECT_LE(t, 4.5) << "the point stays inside both charts";
+        const QPointF leftExpected = inertial.Disc(Physics(t, false));
+        const QPointF rightExpected = rotating.Disc(Physics(t, true));
+        EXPECT_NEAR(left->x(), leftExpected.x(), 0.5) << "t = " << t;
+        EXPECT_NEAR(left->y(), leftExpected.y(), 0.5) << "t = " << t;
+        EXPECT_NEAR(right->x(), rightExpected.x(), 0.5) << "t = " << t;
+        EXPECT_NEAR(right->y(), rightExpected.y(), 0.5) << "t = " << t;
+
+        // Esc leaves full screen for the box's size, a second one closes.
+        x.Key(KeyEscape);
+        EXPECT_TRUE(PollUntil([&] { return x.ClientSize(show) == QSize(960, 540); }, 10s))
+            << x.ClientSize(show).width() << " x " << x.ClientSize(show).height();
+        x.Key(KeyEscape);
+        EXPECT_TRUE(PollUntil([&] { return x.CountWindows("Vantelo: pokaz") == 0; }, 10s));
+        x.Click(window, ClearButton.x(), ClearButton.y());
+        Pause(200ms);
+    }
 }
 
 } // namespace

@@ -44,14 +44,15 @@ std::string ReadDisplay(int fd, std::chrono::milliseconds timeout) {
 
 } // namespace
 
-XServer::XServer() {
+XServer::XServer(int width, int height) {
     int fds[2];
     if (pipe(fds) != 0)
         return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string writeEnd = std::to_string(fds[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const char* argv[] = {VANTELO_XVFB, "-displayfd", writeEnd.c_str(),
-                          "-screen",    "0",          "1280x1024x24",
+                          "-screen",    "0",          screen.c_str(),
                           "-nolisten",  "tcp",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

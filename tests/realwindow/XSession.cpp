@@ -101,6 +101,18 @@ QSize XSession::ClientSize(Window window) {
     return {attributes.width, attributes.height};
 }
 
+QPoint XSession::ScreenPosition(Window window) {
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+Window XSession::Root() {
+    return DefaultRootWindow(display_);
+}
+
 QImage XSession::Grab(Window window) {
     XSync(display_, False);
     const QSize size = ClientSize(window);

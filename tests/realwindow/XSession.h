@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <chrono>
@@ -29,6 +30,10 @@ public:
     // How many viewable top-level windows carry this title.
     int CountWindows(const std::string& title);
     QSize ClientSize(Window window);
+    // Where the client area's top-left pixel lies on the screen.
+    QPoint ScreenPosition(Window window);
+    // The screen's root window: its picture is what the user sees.
+    Window Root();
     QImage Grab(Window window);
     // Press and release the first mouse button at a point of the client area.
     void Click(Window window, int x, int y);
