@@ -135,8 +135,10 @@ void ShowWindow::Open() {
         following_ = true;
         for (Frame& side : sides_) {
             const TForm1::State state = form_.Snapshot();
-            side.scene.Build(*side.chart, state.X0, state.Y0);
+            if (!built_)
+                side.scene.Build(*side.chart, state.X0, state.Y0);
         }
+        built_ = true;
         // The whole trace since the last reset, stepped again as the main
         // window stepped it.
         const double interval = form_.Timer1->Interval() / 1000.0;
@@ -266,6 +268,14 @@ void ShowWindow::PlaceCover() {
     // Inside the border, so the frame and the scales stay in view.
     const TPlotChart& chart = *Chart(Observer::Rotating);
     cover_->setGeometry(chart.PlottingArea().adjusted(1, 1, -1, -1) & chart.rect());
+}
+
+void ShowWindow::closeEvent(QCloseEvent* event) {
+    // Closed, it follows nothing: a long lesson would go on paying for both
+    // charts on every tick. Opened again, it steps the run again, as when
+    // first opened in the middle of one.
+    following_ = false;
+    QWidget::closeEvent(event);
 }
 
 void ShowWindow::resizeEvent(QResizeEvent* event) {

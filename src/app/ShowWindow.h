@@ -42,6 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Frame {
@@ -75,5 +76,6 @@ private:
     QRect timeBand_; // where the layout puts the time
     QWidget* cover_ = nullptr;
     QAction* coverEntry_ = nullptr;
-    bool following_ = false; // the scenes are built and kept in step
+    bool built_ = false;     // the scenes' items are on the charts
+    bool following_ = false; // and kept in step with the main window
 };

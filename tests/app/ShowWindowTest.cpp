@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsAndAtLeastOne) {
@@ -148,6 +150,43 @@ TEST_F(ShowWindowTest, OpenedLateShowsTheWholeTraceAndFollowsFromThere) {
         EXPECT_EQ(late->Chart(o)->Picture(), fromStart->Chart(o)->Picture());
         EXPECT_EQ(late->Chart(o)->ItemCount(), 7u + 45u);
     }
+}
+
+// Closed, the window follows nothing, so it costs nothing on a tick; opened
+// again, it shows the whole run as one that stayed open.
+TEST_F(ShowWindowTest, ClosedItRestsAndOpenedAgainItShowsTheWholeRun) {
+    auto other = std::make_unique<TForm1>(application);
+    other->show();
+    std::array<TForm1*, 2> forms{form.get(), other.get()};
+    for (TForm1* f : forms)
+        f->CheckBox1->click();
+    ShowWindow* closed = OpenAtZoomOne(*form);
+    ShowWindow* open = OpenAtZoomOne(*other);
+    for (TForm1* f : forms) {
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
+        Ticks(*f, 10);
+    }
+    closed->close(); // as the window's close button does
+    ASSERT_FALSE(closed->isVisible());
+    const QImage resting = closed->Chart(Observer::Rotating)->Picture();
+    const QString time = closed->TimeLabel()->text();
+    for (TForm1* f : forms) {
+        Ticks(*f, 30);
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton); // stopped: only our ticks
+    }
+    EXPECT_EQ(closed->Chart(Observer::Rotating)->Picture(), resting);
+    EXPECT_EQ(closed->TimeLabel()->text(), time);
+
+    EXPECT_EQ(OpenAtZoomOne(*form), closed);
+    EXPECT_EQ(closed->TimeLabel()->text(), QStringLiteral("t = 4.0 s"));
+    for (const Observer o : {Observer::Inertial, Observer::Rotating}) {
+        EXPECT_EQ(closed->Chart(o)->ItemCount(), open->Chart(o)->ItemCount());
+        EXPECT_SAME_PICTURE(closed->Chart(o)->Picture(), open->Chart(o)->Picture());
+    }
+    for (TForm1* f : forms)
+        Ticks(*f, 5);
+    for (const Observer o : {Observer::Inertial, Observer::Rotating})
+        EXPECT_SAME_PICTURE(closed->Chart(o)->Picture(), open->Chart(o)->Picture());
 }
 
 TEST_F(ShowWindowTest, AtZoomTwoEachChartPaintsAtTwiceTheScale) {
