@@ -8,10 +8,11 @@
 # window that repaints a 16 x 16 square each tick (bench/RepaintFloor.cpp):
 # what the event loop and the window system cost before any work of ours.
 # With --show the display is a projector's 1920 x 1080, and after the run
-# with the main window alone the script opens the show window full screen
-# (F11, as a user does) and measures the same run again with both windows,
-# then stops it from the show window (F5) and reads the CPU of the stopped
-# program with both windows open.
+# with the main window alone the script measures the same run in slices that
+# alternate between the main window alone and the show window open full
+# screen (F11, as a user does; Esc twice closes it), then stops the run from
+# the show window (F5) and reads the CPU of the stopped program with both
+# windows open.
 #   scripts/tick-cost.sh [--show] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -95,36 +96,77 @@ program_tick=$(per_tick "$program")
 xvfb_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
 
 if $show; then
-  # The main window has the keys since the clicks above: F11 opens the show
-  # window over the whole screen. Nothing sizes it but the program itself,
-  # as no window manager runs here.
-  xdotool key F11
-  shown=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' | head -n 1) ||
-    true
-  if [ -z "$shown" ]; then
-    echo "the show window did not open" >&2
-    exit 1
-  fi
-  geometry=
-  for _ in $(seq 50); do
-    geometry=$(xdotool getwindowgeometry "$shown" | awk '/Geometry:/ { print $2 }')
-    [ "$geometry" = "$screen" ] && break
-    sleep 0.1
-  done
-  if [ "$geometry" != "$screen" ]; then
-    echo "the show window is $geometry, not full screen ($screen)" >&2
-    exit 1
-  fi
-  # Its empty top-left corner, off both charts; the click gives it the keys.
-  xdotool mousemove 4 4 click 1
-  sleep 2
-  xvfb_start=$(cpu "$xvfb")
-  show_tick=$(per_tick "$program")
-  xvfb_show_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
+  # A machine shared with others changes speed from one minute to the next:
+  # the runs with and without the show window alternate in short slices,
+  # and each pair of neighbouring slices gives a ratio.
+  rounds=4
+  slice=$((seconds / rounds > 2 ? seconds / rounds : 2))
+  # F11 in the main window opens the show window over the whole screen.
+  # Nothing sizes it but the program itself, as no window manager runs here.
+  open_show() {
+    xdotool windowfocus --sync "$window"
+    xdotool key F11
+    shown=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' | head -n 1) ||
+      true
+    if [ -z "$shown" ]; then
+      echo "the show window did not open" >&2
+      exit 1
+    fi
+    local geometry=
+    for _ in $(seq 50); do
+      geometry=$(xdotool getwindowgeometry "$shown" | awk '/Geometry:/ { print $2 }')
+      [ "$geometry" = "$screen" ] && break
+      sleep 0.1
+    done
+    if [ "$geometry" != "$screen" ]; then
+      echo "the show window is $geometry, not full screen ($screen)" >&2
+      exit 1
+    fi
+    # Its empty top-left corner, off both charts; the click gives it the keys.
+    xdotool mousemove 4 4 click 1
+    sleep 1
+  }
+  # Esc leaves full screen, a second Esc closes it; closed, it follows nothing.
+  close_show() {
+    xdotool key Escape
+    sleep 0.3
+    xdotool key Escape
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^Vantelo: pokaz$' >/dev/null || break
+      sleep 0.1
+    done
+    sleep 1
+  }
+  # A slice runs from a reset (F6, then F5 to start, in whichever window has
+  # the keys), so that each covers the same stretch of the motion: the point
+  # in view with its trace growing.
+  slice_tick() {
+    xdotool key F6
+    sleep 0.5
+    xdotool key F5
+    local start
+    start=$(cpu "$program")
+    sleep "$slice"
+    calc "($(cpu "$program") - $start) * 1000000 / ($slice * 10)"
+    xdotool key F5
+  }
+  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 
-  # F5 is the Start/Stop button from the show window too: stopped again,
-  # with both windows open, nothing should happen at all.
-  xdotool key F5
+  alone=() with=() ratios=()
+  for _ in $(seq "$rounds"); do
+    xdotool windowfocus --sync "$window"
+    a=$(slice_tick)
+    open_show
+    w=$(slice_tick)
+    close_show
+    alone+=("$a") with+=("$w") ratios+=("$(calc "$w / $a")")
+  done
+  show_tick=$(median "${with[@]}")
+  alone_tick=$(median "${alone[@]}")
+
+  # Stopped (each slice ends with F5), with both windows open, nothing
+  # should happen at all.
+  open_show
   sleep 1
   idle_start=$(cpu "$program")
   sleep 5
@@ -145,10 +187,15 @@ printf 'program per tick (%d s running):     %8.1f us  (%.1f x PictureCopy)\n' \
   "$seconds" "$program_tick" "$(calc "$program_tick / $copy_us")"
 printf 'Xvfb per tick, serving the program:  %8.1f us\n' "$xvfb_tick"
 if $show; then
-  printf 'program per tick, show window open:  %8.1f us  (%.1f x PictureCopy)\n' \
-    "$show_tick" "$(calc "$show_tick / $copy_us")"
-  printf 'show window / without:               %8.2f\n' "$(calc "$show_tick / $program_tick")"
-  printf 'Xvfb per tick, show window open:     %8.1f us\n' "$xvfb_show_tick"
+  printf 'alternating %d s slices, %d rounds (us per tick, alone / show window open / ratio):\n' \
+    "$slice" "$rounds"
+  for i in $(seq 0 $((rounds - 1))); do
+    printf '  %8.1f  %8.1f  %5.2f\n' "${alone[$i]}" "${with[$i]}" "${ratios[$i]}"
+  done
+  printf 'program per tick, show window open:  %8.1f us  (median; alone %.1f us)\n' \
+    "$show_tick" "$alone_tick"
+  printf 'show window / without:               %8.2f  (median of the rounds)\n' \
+    "$(median "${ratios[@]}")"
   printf 'stopped, both windows open, 5 s:     %8.3f s of CPU\n' "$show_idle"
 fi
 printf 'bare window repainting 16 x 16:      %8.1f us  (%.1f x PictureCopy)\n' \
