@@ -201,6 +201,8 @@ void ShowWindow::ResetSide(Frame& side) {
     const TForm1::State state = form_.Snapshot();
     side.time = 0.0;
     side.scene.Reset(chart, state.X0, state.Y0);
+    // Every change of the view or of the parameters comes with a reset.
+    side.view = DescribeView(chart, side.observer, form_.CheckBox1->isChecked(), state.Omega);
 }
 
 void ShowWindow::StepSide(Frame& side, double timeBefore) {
@@ -222,11 +224,14 @@ void ShowWindow::ShowSide(Frame& side) {
                                       side.time,
                                       side.observer,
                                       form_.CheckBox1->isChecked()};
-    VectorArrows::Show(*side.chart, side.scene, form_.ChartEntries()->Vectors(), now);
+    const auto vectors = form_.ChartEntries()->Vectors();
+    VectorArrows::Show(*side.chart, side.scene, vectors, now);
     side.chart->Redraw();
-    side.chart->setAccessibleDescription(
-        DescribeView(*side.chart, side.observer, form_.CheckBox1->isChecked(), state.Omega) + u' ' +
-        DescribeTime(side.time));
+    // Described as the main window describes its chart, arrows included.
+    QString description = side.view + u' ' + DescribeTime(side.time);
+    if (const QString arrows = VectorArrows::Describe(vectors, now); !arrows.isEmpty())
+        description += u' ' + arrows;
+    side.chart->setAccessibleDescription(description);
 }
 
 void ShowWindow::ShowTime() {

@@ -51,6 +51,7 @@ private:
         QLabel* title = nullptr;
         Scene scene;
         double time = 0.0;
+        QString view; // the chart's description but for the time
     };
     Frame& Side(Observer observer) { return sides_[static_cast<int>(observer)]; }
     const Frame& Side(Observer observer) const { return sides_[static_cast<int>(observer)]; }

@@ -123,7 +123,10 @@ TEST_F(ShowWindowTest, AtZoomOneEachChartIsTheMainChartForItsObserver) {
             same("while running");
         }
         EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 5.0 s"));
+        // Observer, view and time, as the main window describes its chart.
         EXPECT_TRUE(right.accessibleDescription().contains(QStringLiteral("Czas: 5.0 s.")));
+        EXPECT_EQ(left.accessibleDescription(), form->PlotChart1->accessibleDescription());
+        EXPECT_EQ(right.accessibleDescription(), rotating->PlotChart1->accessibleDescription());
         show->close();
     }
 }
