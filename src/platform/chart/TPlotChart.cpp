@@ -309,14 +309,14 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     for (const QRect& dirty : event->region()) {
         if (!logical.contains(dirty))
             painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
-        // Qt hands a copy taller than about a hundred lines to its thread
-        // pool, and waking the threads costs more than copying the few
-        // tiles a tick changes: the rows go in bands below that.
-        constexpr int Band = 64;
+        // Qt hands a copy taller than about a hundred lines of the screen
+        // to its thread pool, and waking the threads costs more than copying
+        // the few tiles a tick changes: the rows go in bands below that.
+        const int rows = std::max(1, static_cast<int>(64 / devicePixelRatioF()));
         const QRect shown = dirty & logical;
-        for (int top = shown.top(); top <= shown.bottom(); top += Band) {
+        for (int top = shown.top(); top <= shown.bottom(); top += rows) {
             const QRect band(shown.left(), top, shown.width(),
-                             std::min(Band, shown.bottom() + 1 - top));
+                             std::min(rows, shown.bottom() + 1 - top));
             painter.drawImage(band, picture_, QRect(band.topLeft() * scale, band.size() * scale));
         }
     }
