@@ -153,6 +153,10 @@ if $show; then
   median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 
   alone=() with=() ratios=()
+  # The first opening makes the show window's pictures, text sprites and
+  # glyphs; a lesson pays for that once, not on every tick.
+  open_show
+  close_show
   for _ in $(seq "$rounds"); do
     xdotool windowfocus --sync "$window"
     a=$(slice_tick)
