@@ -1,6 +1,7 @@
 #include "ShowWindow.h"
 
 #include "ChartMenu.h"
+#include "LessonAids.h"
 #include "Readout.h"
 #include "ShowLayout.h"
 #include "TForm1.h"
@@ -219,19 +220,12 @@ void ShowWindow::StepSide(Frame& side, double timeBefore) {
 }
 
 void ShowWindow::ShowSide(Frame& side) {
-    const TForm1::State state = form_.Snapshot();
-    const VectorArrows::Situation now{{state.X0, state.Y0, state.Vx, state.Vy, state.Omega},
-                                      side.time,
-                                      side.observer,
-                                      form_.CheckBox1->isChecked()};
-    const auto vectors = form_.ChartEntries()->Vectors();
+    const VectorArrows::Situation now = LessonAids::SituationOf(form_, side.observer, side.time);
+    const VectorChoice vectors = form_.ChartEntries()->Vectors();
     VectorArrows::Show(*side.chart, side.scene, vectors, now);
     side.chart->Redraw();
     // Described as the main window describes its chart, arrows included.
-    QString description = side.view + u' ' + DescribeTime(side.time);
-    if (const QString arrows = VectorArrows::Describe(vectors, now); !arrows.isEmpty())
-        description += u' ' + arrows;
-    side.chart->setAccessibleDescription(description);
+    side.chart->setAccessibleDescription(VectorArrows::DescribeChart(side.view, vectors, now));
 }
 
 void ShowWindow::ShowTime() {

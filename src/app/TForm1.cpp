@@ -4,12 +4,10 @@
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
 #include "FormControls.h"
-#include "LessonMaterial.h"
 #include "MotionStep.h"
 #include "ParameterField.h"
 #include "Readout.h"
 #include "RunControl.h"
-#include "ShowWindow.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "ViewOptions.h"
@@ -79,10 +77,8 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& text, QRect geomet
 TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
-    chartMenu_ = new ChartMenu(*PlotChart1, this);
-    lesson_ = new LessonMaterial(*this, application_);
+    aids_ = new LessonAids(*this, application_);
     WireHandlers();
-    WireChartMenu();
     AddKeyboardShortcuts();
     decimalSeparator_ = locale().decimalPoint();
     application_.Run([this] { FormCreate(this); });
@@ -191,11 +187,7 @@ void TForm1::DescribeChart() {
 }
 
 void TForm1::DescribeChartTime() {
-    QString description = viewDescription_ + u' ' + DescribeTime(Time);
-    const QString vectors = VectorArrows::Describe(chartMenu_->Vectors(), Situation());
-    if (!vectors.isEmpty())
-        description += u' ' + vectors;
-    PlotChart1->setAccessibleDescription(description);
+    PlotChart1->setAccessibleDescription(aids_->Describe(viewDescription_));
 }
 
 void TForm1::WireHandlers() {
@@ -204,7 +196,7 @@ void TForm1::WireHandlers() {
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] {
             application_.Run([&] { (this->*handler)(control); });
-            chartMenu_->SetObserver(CurrentObserver());
+            aids_->Menu()->SetObserver(CurrentObserver());
             ShowReadout();
         });
     };
@@ -217,29 +209,7 @@ void TForm1::WireHandlers() {
     wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
     connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
-}
-
-void TForm1::WireChartMenu() {
-    // A new choice of vectors shows at once and leaves the run as it is.
-    connect(chartMenu_, &ChartMenu::VectorsChanged, this, [this] {
-        ShowVectors();
-        PlotChart1->Redraw();
-        DescribeChartTime();
-        if (show_ != nullptr)
-            show_->FollowVectors();
-    });
-    connect(chartMenu_, &ChartMenu::CopyDataChosen, lesson_, &LessonMaterial::CopyData);
-    connect(chartMenu_, &ChartMenu::CopySetupChosen, lesson_, &LessonMaterial::CopySetup);
-    connect(chartMenu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
-    connect(chartMenu_, &ChartMenu::PresetChosen, lesson_, &LessonMaterial::ApplyPreset);
-    connect(chartMenu_, &ChartMenu::ShowWindowChosen, this, &TForm1::OpenShowWindow);
-}
-
-ShowWindow* TForm1::OpenShowWindow() {
-    if (show_ == nullptr)
-        show_ = new ShowWindow(*this);
-    show_->Open();
-    return show_;
+    connect(aids_, &LessonAids::VectorsShown, this, &TForm1::DescribeChartTime);
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -261,8 +231,6 @@ void TForm1::AddKeyboardShortcuts() {
     clickWith(Qt::Key_F6, SpeedButton4, QStringLiteral("Wyczyść (F6)"));
     // A numeric field with the focus takes Ctrl+C for its own text first.
     new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
-    auto* show = new QShortcut(QKeySequence(Qt::Key_F11), this, [this] { OpenShowWindow(); });
-    show->setAutoRepeat(false);
 }
 
 void TForm1::ShowTime() {
@@ -303,7 +271,7 @@ void TForm1::FormCreate(QObject*) {
     Time = 0;
     BuildScene();
     DescribeChart();
-    ShowVectors();
+    aids_->ShowVectors();
     PlotChart1->Redraw();
 }
 
@@ -323,14 +291,6 @@ void TForm1::ResetScene() {
     scene_.Reset(*PlotChart1, X0, Y0);
 }
 
-VectorArrows::Situation TForm1::Situation() const {
-    return {{X0, Y0, Vx, Vy, Omega}, Time, CurrentObserver(), CheckBox1->isChecked()};
-}
-
-void TForm1::ShowVectors() {
-    VectorArrows::Show(*PlotChart1, scene_, chartMenu_->Vectors(), Situation());
-}
-
 Observer TForm1::CurrentObserver() const {
     return RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;
 }
@@ -340,10 +300,9 @@ void TForm1::Timer1Timer(QObject*) {
                             Timer1->Interval()};
     const double before = Time;
     MotionStep(*PlotChart1, scene_, input, Time);
-    ShowVectors();
+    aids_->ShowVectors();
     PlotChart1->Redraw();
-    if (show_ != nullptr)
-        show_->FollowStep(before);
+    aids_->FollowStep(before);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
@@ -360,10 +319,9 @@ void TForm1::SpeedButton4Click(QObject*) {
     Time = 0;
     ResetScene();
     DescribeChart();
-    ShowVectors();
+    aids_->ShowVectors();
     PlotChart1->Redraw();
-    if (show_ != nullptr)
-        show_->FollowReset();
+    aids_->FollowReset();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
@@ -424,8 +382,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program, an error box open over it included.
     application_.CloseErrorBoxes();
-    if (show_ != nullptr)
-        show_->close();
+    aids_->CloseShowWindow();
     QWidget::closeEvent(event);
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "LessonAids.h"
 #include "MotionStep.h"
 #include "Scene.h"
-#include "VectorArrows.h"
 
 #include <QWidget>
 
-class ChartMenu;
-class LessonMaterial;
-class ShowWindow;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -71,11 +68,12 @@ public:
     State Snapshot() const { return {X0, Y0, Vx, Vy, Omega, Time}; }
     const Scene& SceneItems() const { return scene_; }
     QString DecimalSeparator() const { return decimalSeparator_; }
-    ChartMenu* ChartEntries() const { return chartMenu_; }
-    LessonMaterial* Lesson() const { return lesson_; }
-    // The window for a class, made when first asked for and then raised.
-    ShowWindow* OpenShowWindow();
-    ShowWindow* OpenedShowWindow() const { return show_; }
+    Observer CurrentObserver() const;
+    // What the form offers a lesson beyond its designed controls.
+    ChartMenu* ChartEntries() const { return aids_->Menu(); }
+    LessonMaterial* Lesson() const { return aids_->Lesson(); }
+    ShowWindow* OpenShowWindow() { return aids_->OpenShowWindow(); }
+    ShowWindow* OpenedShowWindow() const { return aids_->OpenedShowWindow(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,7 +87,6 @@ private:
     void DescribeChartTime();
     void WireHandlers();
     void AddKeyboardShortcuts();
-    void WireChartMenu();
     // Start disables the view check boxes; the one with the focus must not
     // hand it on to a field, or Ctrl+C would copy the field's text.
     void KeepFocusOffFields();
@@ -97,21 +94,15 @@ private:
     // chart's description and in the readout at the pointer.
     void ShowTime();
     void ShowReadout();
-    // The arrows on the moving point, for the present instant and choice.
-    void ShowVectors();
-    VectorArrows::Situation Situation() const;
     void ReadParameters();
     void BuildScene();
     void ResetScene();
     void TimerEvent();
     void DeriveInto(TNumEdit* field, long double value);
-    Observer CurrentObserver() const;
 
     TApplication& application_;
     Scene scene_;
-    ChartMenu* chartMenu_ = nullptr;
-    LessonMaterial* lesson_ = nullptr;
-    ShowWindow* show_ = nullptr;
+    LessonAids* aids_ = nullptr;
     QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.

@@ -83,6 +83,14 @@ QString VectorArrows::Describe(const VectorChoice& choice, const Situation& now)
     return sentences.join(u' ');
 }
 
+QString VectorArrows::DescribeChart(const QString& view, const VectorChoice& choice,
+                                    const Situation& now) {
+    QString description = view + u' ' + DescribeTime(now.time);
+    if (const QString vectors = Describe(choice, now); !vectors.isEmpty())
+        description += u' ' + vectors;
+    return description;
+}
+
 void VectorArrows::Show(TPlotChart& chart, const Scene& scene, const VectorChoice& choice,
                         const Situation& now) {
     chart.SetOverlay(

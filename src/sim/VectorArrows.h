@@ -46,6 +46,10 @@ public:
                                         double tailX, double tailY, int labelSize);
     // "Prędkość: (0.00, 2.00). Siła Coriolisa: (0.32, -1.10)." for those shown.
     static QString Describe(const VectorChoice& choice, const Situation& now);
+    // A chart's whole description at this instant: its view's, the time, and
+    // the vectors shown.
+    static QString DescribeChart(const QString& view, const VectorChoice& choice,
+                                 const Situation& now);
 
     // Puts the arrows for this instant on the chart, at the scene's moving point.
     static void Show(TPlotChart& chart, const Scene& scene, const VectorChoice& choice,
