@@ -14,10 +14,10 @@
 // Every 50 redraws the items appended since are dropped again, untimed, so
 // that the list keeps its length.
 
+#include "ChartFixture.h"
 #include "TPlotChart.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +31,7 @@ enum Pattern { AppendThenEdit, EditNewest, Labels, MotionStep };
 
 // A chart at the main window's size and font, with the motion's ranges.
 std::unique_ptr<TPlotChart> MakeChart() {
-    auto chart = std::make_unique<TPlotChart>();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    chart->setFont(font);
-    chart->resize(460, 474);
+    auto chart = DesignedChart();
     chart->SetRangeLoX(-12);
     chart->SetRangeHiX(12);
     chart->SetRangeLoY(-12);
