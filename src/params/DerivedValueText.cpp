@@ -45,11 +45,12 @@ Decimal RoundTo(const Decimal& d, int keep) {
     if (i >= 0) {
         ++r.digits[i];
     } else {
+        // The carry adds a digit in front; the kept number of digits stays,
+        // but for none kept, where the carry is the one digit there is.
         r.digits.insert(r.digits.begin(), '1');
         ++r.exponent;
-        r.digits.pop_back();
-        if (keep == 0)
-            r.digits = "1";
+        if (keep > 0)
+            r.digits.pop_back();
     }
     return r;
 }
