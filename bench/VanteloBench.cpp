@@ -13,6 +13,13 @@
 //                                   screen at 1920 x 1080 (or 960 x 540): both
 //                                   of its charts stepped, redrawn and painted
 //                                   too
+//   ShowFloor/<width>/<tiles>       WindowTick beside a bare window of the show
+//                                   window's shape that only copies, from ready
+//                                   pictures, the tiles the show charts changed
+//                                   in a recorded run (or, with tiles:0, one
+//                                   tile each) and takes the new time: what the
+//                                   show window costs at least, with nothing
+//                                   stepped or painted
 //   LateEditRecovery                a step once a late item of a 100,000-item
 //                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
@@ -27,15 +34,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,6 +135,130 @@ void ShowTick(benchmark::State& state) {
 BENCHMARK(ShowTick)
     ->ArgsProduct({{0, 100000}, {1920, 960}})
     ->ArgNames({"trace", "width"})
+    ->Unit(benchmark::kMicrosecond);
+
+// A chart's place in the bare window: it shows a ready picture, copying
+// only what its paint event asks for, as the chart copies its own.
+class ReadyPicture : public QWidget {
+public:
+    ReadyPicture(QWidget* parent, QRect place)
+        : QWidget(parent), picture_(place.size(), QImage::Format_RGB32) {
+        picture_.fill(Qt::white);
+        setGeometry(place);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        // In bands, as the chart copies, which keeps Qt's thread pool asleep.
+        constexpr int Rows = 64;
+        for (const QRect& dirty : event->region()) {
+            for (int top = dirty.top(); top <= dirty.bottom(); top += Rows) {
+                const QRect band(dirty.left(), top, dirty.width(),
+                                 std::min(Rows, dirty.bottom() + 1 - top));
+                painter.drawImage(band, picture_, band);
+            }
+        }
+    }
+
+private:
+    QImage picture_;
+};
+
+// What the show window put on the screen in each tick of a run: the parts
+// of each chart painted, and the time.
+struct ShownTick {
+    std::array<QRegion, 2> painted;
+    QString time;
+};
+
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(std::vector<ShownTick>& ticks) : ticks_(ticks) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const int side = watched->property("side").toInt();
+            ticks_.back().painted[side] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    std::vector<ShownTick>& ticks_;
+};
+
+std::vector<ShownTick> RecordShowWindow(TForm1& form, int width, int ticks, QRect& window,
+                                        std::array<QRect, 2>& charts, QLabel& time) {
+    ShowWindow* show = form.OpenShowWindow();
+    show->showNormal();
+    show->resize(width, width * 9 / 16);
+    QApplication::processEvents();
+    std::vector<ShownTick> shown;
+    PaintRecorder recorder(shown);
+    for (int side = 0; side < 2; ++side) {
+        TPlotChart* chart = show->Chart(static_cast<Observer>(side));
+        chart->setProperty("side", side);
+        chart->installEventFilter(&recorder);
+        charts[side] = chart->geometry();
+    }
+    for (int i = 0; i < ticks; ++i) {
+        shown.emplace_back();
+        form.Timer1Timer(nullptr);
+        QApplication::processEvents();
+        shown.back().time = show->TimeLabel()->text();
+    }
+    window = show->geometry();
+    time.setGeometry(show->TimeLabel()->geometry());
+    time.setFont(show->TimeLabel()->font());
+    time.setAlignment(show->TimeLabel()->alignment());
+    for (int side = 0; side < 2; ++side)
+        show->Chart(static_cast<Observer>(side))->removeEventFilter(&recorder);
+    show->close();
+    return shown;
+}
+
+void ShowFloor(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, 0);
+    form->show();
+    QWidget bare;
+    QLabel time(&bare);
+    QRect window;
+    std::array<QRect, 2> charts;
+    constexpr int Recorded = 600;
+    const std::vector<ShownTick> shown =
+        RecordShowWindow(*form, static_cast<int>(state.range(0)), Recorded, window, charts, time);
+    bare.setGeometry(window);
+    ReadyPicture left(&bare, charts[0]);
+    ReadyPicture right(&bare, charts[1]);
+    bare.show();
+    QApplication::processEvents();
+    std::size_t tick = 0;
+    for (auto _ : state) {
+        const ShownTick& now = shown[tick++ % shown.size()];
+        form->Timer1Timer(nullptr);
+        if (state.range(1) != 0) {
+            left.update(now.painted[0]);
+            right.update(now.painted[1]);
+        } else {
+            left.update(0, 0, 16, 16);
+            right.update(0, 0, 16, 16);
+        }
+        time.setText(now.time);
+        QApplication::processEvents();
+    }
+    double pixels = 0;
+    for (const ShownTick& t : shown)
+        for (const QRegion& painted : t.painted)
+            for (const QRect& part : painted)
+                pixels += part.width() * part.height();
+    state.counters["copied_px"] =
+        state.range(1) != 0 ? pixels / static_cast<double>(shown.size()) : 2 * 16 * 16;
+}
+BENCHMARK(ShowFloor)
+    ->ArgsProduct({{1920, 960}, {1, 0}})
+    ->ArgNames({"width", "tiles"})
     ->Unit(benchmark::kMicrosecond);
 
 void LateEditRecovery(benchmark::State& state) {
