@@ -45,8 +45,8 @@ Decimal RoundTo(const Decimal& d, int keep) {
     if (i >= 0) {
         ++r.digits[i];
     } else {
-        // The carry adds a digit in front; the kept number of digits stays,
-        // but for none kept, where the carry is the one digit there is.
+        // Carried out of the first digit: "999" kept to three becomes "100"
+        // one place higher; with no digit kept, the carry is the only one.
         r.digits.insert(r.digits.begin(), '1');
         ++r.exponent;
         if (keep > 0)
