@@ -134,12 +134,12 @@ void ShowWindow::LeaveFullScreen() {
 void ShowWindow::Open() {
     if (!following_) {
         following_ = true;
-        for (Frame& side : sides_) {
+        if (!built_) {
             const TForm1::State state = form_.Snapshot();
-            if (!built_)
+            for (Frame& side : sides_)
                 side.scene.Build(*side.chart, state.X0, state.Y0);
+            built_ = true;
         }
-        built_ = true;
         // The whole trace since the last reset, stepped again as the main
         // window stepped it.
         const double interval = form_.Timer1->Interval() / 1000.0;
