@@ -20,6 +20,9 @@
 //                                   tile each) and takes the new time: what the
 //                                   show window costs at least, with nothing
 //                                   stepped or painted
+//   ShowOpen/<steps>                opening the show window after a run of that
+//                                   many steps: both charts take the whole trace
+//                                   and paint it
 //   LateEditRecovery                a step once a late item of a 100,000-item
 //                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
@@ -293,8 +296,34 @@ void FromScratch(benchmark::State& state) {
 }
 BENCHMARK(FromScratch)
     ->ArgsProduct({{0, 1}, {0, 1000, 10000, 100000, 1000000}})
+    ->Args({0, 86400})
+    ->Args({0, 864000})
     ->ArgNames({"observer", "trace"})
     ->Unit(benchmark::kMicrosecond);
+
+// Opening the show window after a run: a day's run is 864,000 steps. The
+// first opening builds the charts' scenes, every later one takes the trace
+// again; both are timed.
+void ShowOpen(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, 0);
+    for (long i = 0; i < state.range(0); ++i)
+        form->Timer1Timer(nullptr);
+    form->show();
+    QApplication::processEvents();
+    ShowWindow* show = nullptr;
+    for (auto _ : state) {
+        show = form->OpenShowWindow();
+        QApplication::processEvents();
+        state.PauseTiming();
+        show->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = static_cast<double>(show->Chart(Observer::Rotating)->ItemCount());
+}
+BENCHMARK(ShowOpen)->Arg(86400)->Arg(864000)->ArgName("steps")->Iterations(4)->Unit(
+    benchmark::kMillisecond);
 
 void PictureCopy(benchmark::State& state) {
     QImage picture(460, 474, QImage::Format_RGB32);

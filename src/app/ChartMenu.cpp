@@ -112,7 +112,8 @@ void ChartMenu::SetObserver(Observer observer) {
         if (!VectorArrows::LookOf(vector).force)
             continue;
         vectorEntries_[vector]->setEnabled(forces);
-        vectorEntries_[vector]->setToolTip(forces ? VectorArrows::LookOf(vector).name
-                                                  : NoForcesInOxy);
+        // An enabled entry says all in its name; a tooltip would only repeat
+        // it over the entry below.
+        vectorEntries_[vector]->setToolTip(forces ? QString() : NoForcesInOxy);
     }
 }

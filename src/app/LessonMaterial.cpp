@@ -96,6 +96,12 @@ void LessonMaterial::ApplyPreset(int index) {
     for (const auto& [field, value] : fields)
         field->SetText(DerivedFieldText(value, separator));
     ClickClear();
+    // An example is a whole case: the point with its trace, and a view in
+    // which the whole curve fits. The observer stays the class's choice.
+    if (!form_.CheckBox2->isChecked())
+        form_.CheckBox2->click();
+    if (!form_.CheckBox1->isChecked())
+        form_.CheckBox1->click();
 }
 
 void LessonMaterial::ClickClear() {

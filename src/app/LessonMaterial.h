@@ -23,7 +23,8 @@ public:
     // Reads the clipboard's text; a set-up that reads whole is applied, any
     // other text changes nothing and says why.
     void PasteSetup();
-    // As typing the example's five values and pressing "Wyczyść".
+    // As typing the example's five values and pressing "Wyczyść", then
+    // ticking the moving point and the centred view where they are not.
     void ApplyPreset(int index);
 
     // The set-up the window shows: the fields' values and the options.

@@ -4,6 +4,7 @@
 #include "LessonAids.h"
 #include "Readout.h"
 #include "ShowLayout.h"
+#include "ShowScreens.h"
 #include "TForm1.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
@@ -12,8 +13,10 @@
 #include "ViewOptions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,8 +79,9 @@ ShowWindow::ShowWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
     connect(coverEntry_, &QAction::toggled, this, &ShowWindow::ShowCover);
     addAction(coverEntry_);
     for (Frame& side : sides_)
-        side.chart->ContextMenu()->addAction(coverEntry_);
+        AddMenuEntries(side);
     AddKeys();
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ShowWindow::ScreenRemoved);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
@@ -84,9 +89,114 @@ void ShowWindow::CreateSide(Frame& side, Observer observer, const QString& title
     side.observer = observer;
     side.chart = new TPlotChart(this);
     side.chart->SetWindColor(form_.PlotChart1->WindColor());
-    side.chart->setAccessibleName(QStringLiteral("Wykres: ") + title.toLower());
+    // The frames' names keep their capitals: "Wykres: obserwator w układzie O'x'y'".
+    QString name = title;
+    name[0] = name[0].toLower();
+    side.chart->setAccessibleName(QStringLiteral("Wykres: ") + name);
     side.title = new QLabel(title, this);
     side.title->setAlignment(Qt::AlignCenter);
+}
+
+void ShowWindow::AddMenuEntries(Frame& side) {
+    // Presenting full screen, the teacher changes the arrows here: the same
+    // entries as the main window's menu, so a choice shows in both.
+    QMenu& menu = *side.chart->ContextMenu();
+    const ChartMenu& main = *form_.ChartEntries();
+    menu.addSeparator();
+    AddSubmenu(menu, main.VectorsMenu()->title())->addActions(main.VectorsMenu()->actions());
+    AddSubmenu(menu, main.ScaleMenu()->title())->addActions(main.ScaleMenu()->actions());
+    menu.addSeparator();
+    menu.addAction(coverEntry_);
+    side.screens = AddSubmenu(menu, QStringLiteral("Ekran"));
+    QMenu* screens = side.screens;
+    // Screens come and go while the program runs: listed as the menu opens.
+    connect(&menu, &QMenu::aboutToShow, this, [this, screens] { ListScreens(*screens); });
+    ListScreens(*screens);
+}
+
+QMenu* ShowWindow::AddSubmenu(QMenu& menu, const QString& title) {
+    auto* submenu = new QMenu(title, &menu);
+    submenu->setAccessibleName(title);
+    submenu->setToolTipsVisible(true);
+    // A popup is a window of its own and does not take the chart's font.
+    connect(&menu, &QMenu::aboutToShow, submenu,
+            [&menu, submenu] { submenu->setFont(menu.font()); });
+    menu.addMenu(submenu);
+    return submenu;
+}
+
+void ShowWindow::ListScreens(QMenu& menu) {
+    menu.clear();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    // One screen leaves nothing to choose.
+    menu.menuAction()->setVisible(screens.size() > 1);
+    auto* group = new QActionGroup(&menu);
+    group->setExclusive(true);
+    for (int i = 0; i < screens.size(); ++i) {
+        QScreen* screen = screens[i];
+        // In the screen's own pixels, as its settings name its resolution.
+        const QSize pixels =
+            (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize();
+        QAction* entry = menu.addAction(ShowScreens::EntryText(i, screen->name(), pixels));
+        entry->setCheckable(true);
+        entry->setChecked(screen == this->screen());
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, screen] { MoveToScreen(screen); });
+    }
+}
+
+QScreen* ShowWindow::ScreenForShow() const {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<QRect> places;
+    for (const QScreen* screen : screens)
+        places.push_back(screen->geometry());
+    const int picked = ShowScreens::Pick(places, static_cast<int>(screens.indexOf(form_.screen())));
+    return picked >= 0 ? screens[picked] : form_.screen();
+}
+
+void ShowWindow::MoveToScreen(QScreen* screen) {
+    if (screen == nullptr)
+        return;
+    // A window that opens, opens full screen.
+    const bool full = isFullScreen() || isHidden();
+    // Placed inside the screen first: a top-level window goes to the screen
+    // that holds its place, whatever screen it was given.
+    const QRect normal = ShowScreens::Centred(NormalSize(), screen->availableGeometry());
+    if (isFullScreen())
+        showNormal();
+    setScreen(screen);
+    setGeometry(normal);
+    if (QWindow* native = windowHandle()) {
+        native->setScreen(screen);
+        native->setGeometry(normal);
+    }
+    if (full)
+        EnterFullScreen();
+}
+
+void ShowWindow::ScreenRemoved(QScreen* screen) {
+    if (isHidden() || screen != this->screen())
+        return;
+    const QList<QScreen*> remaining = [&] {
+        QList<QScreen*> all = QGuiApplication::screens();
+        all.removeAll(screen);
+        return all;
+    }();
+    if (remaining.isEmpty())
+        return;
+    std::vector<QRect> places;
+    for (const QScreen* s : remaining)
+        places.push_back(s->geometry());
+    const int picked =
+        ShowScreens::Pick(places, static_cast<int>(remaining.indexOf(form_.screen())));
+    MoveToScreen(remaining[picked >= 0 ? picked : 0]);
+}
+
+QSize ShowWindow::NormalSize() const {
+    const QRect normal = normalGeometry();
+    return normal.isValid() && !normal.isEmpty()
+               ? normal.size()
+               : QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
 void ShowWindow::AddKeys() {
@@ -125,9 +235,13 @@ void ShowWindow::EnterFullScreen() {
 }
 
 void ShowWindow::LeaveFullScreen() {
-    const QRect normal = normalGeometry();
+    // Centred on the screen it filled, never thrown over the main window's
+    // buttons at the desktop's corner.
+    QScreen* filled = screen();
+    const QRect normal = ShowScreens::Centred(NormalSize(), filled->availableGeometry());
     showNormal();
-    if (QWindow* native = windowHandle(); native != nullptr && normal.isValid())
+    setGeometry(normal);
+    if (QWindow* native = windowHandle())
         native->setGeometry(normal);
 }
 
@@ -147,16 +261,13 @@ void ShowWindow::Open() {
         const auto count = std::isfinite(steps) ? static_cast<std::int64_t>(steps) : 0;
         FollowReset();
         for (Frame& side : sides_) {
-            for (std::int64_t k = 0; k < count; ++k)
-                StepSide(side, side.time);
+            CatchUpSide(side, count);
             ShowSide(side);
         }
         ShowTime();
     }
-    if (isHidden()) {
-        setScreen(form_.screen());
-        EnterFullScreen();
-    }
+    if (isHidden())
+        MoveToScreen(ScreenForShow());
     raise();
     activateWindow();
 }
@@ -206,16 +317,27 @@ void ShowWindow::ResetSide(Frame& side) {
     side.view = DescribeView(chart, side.observer, form_.CheckBox1->isChecked(), state.Omega);
 }
 
-void ShowWindow::StepSide(Frame& side, double timeBefore) {
+MotionInput ShowWindow::InputFor(const Frame& side) const {
     const TForm1::State state = form_.Snapshot();
-    const MotionInput input{side.observer, form_.CheckBox1->isChecked(), state.Vx, state.Vy,
-                            state.Omega,   form_.Timer1->Interval()};
+    return {side.observer, form_.CheckBox1->isChecked(), state.Vx, state.Vy,
+            state.Omega,   form_.Timer1->Interval()};
+}
+
+void ShowWindow::StepSide(Frame& side, double timeBefore) {
     side.time = timeBefore;
     try {
-        MotionStep(*side.chart, side.scene, input, side.time);
+        MotionStep(*side.chart, side.scene, InputFor(side), side.time);
     } catch (const std::exception&) {
         // The main window reports a step that fails; this side stays where
         // the step left it.
+    }
+}
+
+void ShowWindow::CatchUpSide(Frame& side, std::int64_t steps) {
+    try {
+        CatchUp(*side.chart, side.scene, InputFor(side), side.time, steps);
+    } catch (const std::exception&) {
+        // The main window stopped at the step that failed; so does this side.
     }
 }
 
@@ -264,9 +386,12 @@ void ShowWindow::ShowCover(bool shown) {
 }
 
 void ShowWindow::PlaceCover() {
-    // Inside the border, so the frame and the scales stay in view.
+    // Inside the border, so the frame and the scales stay in view: the
+    // border is a layout pixel wide, the zoom's pixels on the screen.
     const TPlotChart& chart = *Chart(Observer::Rotating);
-    cover_->setGeometry(chart.PlottingArea().adjusted(1, 1, -1, -1) & chart.rect());
+    const int border = static_cast<int>(std::ceil(chart.Zoom()));
+    cover_->setGeometry(chart.PlottingArea().adjusted(border, border, -border, -border) &
+                        chart.rect());
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

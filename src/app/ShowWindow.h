@@ -6,9 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class QAction;
 class QLabel;
+class QMenu;
+class QScreen;
 class TForm1;
 class TPlotChart;
 
@@ -23,15 +26,22 @@ class ShowWindow : public QWidget {
 public:
     explicit ShowWindow(TForm1& form);
 
-    // Full screen on the main window's screen, with the charts as the main
-    // window's would be after the same run; an open one is raised.
+    // Full screen, with the charts as the main window's would be after the
+    // same run; on a screen beside the main window's where there is one. An
+    // open one is raised.
     void Open();
+    // Moves the window to `screen`, full screen or centred as it is.
+    void MoveToScreen(QScreen* screen);
+    // A screen is going away: a window on it moves to one that remains.
+    void ScreenRemoved(QScreen* screen);
 
     TPlotChart* Chart(Observer observer) const { return Side(observer).chart; }
     QLabel* Title(Observer observer) const { return Side(observer).title; }
     QLabel* TimeLabel() const { return time_; }
     QWidget* Cover() const { return cover_; }
     QAction* CoverEntry() const { return coverEntry_; }
+    // The chart menus' "Ekran" submenus, one a chart.
+    QMenu* ScreenMenu(Observer observer) const { return Side(observer).screens; }
 
     // The main window's run, followed: a reset to time 0, and one step from
     // the time the main window had before its step.
@@ -49,6 +59,7 @@ private:
         Observer observer = Observer::Inertial;
         TPlotChart* chart = nullptr;
         QLabel* title = nullptr;
+        QMenu* screens = nullptr;
         Scene scene;
         double time = 0.0;
         QString view; // the chart's description but for the time
@@ -58,15 +69,25 @@ private:
 
     void CreateSide(Frame& side, Observer observer, const QString& title);
     void AddKeys();
+    void AddMenuEntries(Frame& side);
+    QMenu* AddSubmenu(QMenu& menu, const QString& title);
+    void ListScreens(QMenu& menu);
+    QScreen* ScreenForShow() const;
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
     void EnterFullScreen();
+    // The size the window has when not full screen: the box's, unless the
+    // user gave it another.
+    QSize NormalSize() const;
     void LeaveFullScreen();
     void PlaceTime();
     void ShowCover(bool shown);
     void PlaceCover();
     void ResetSide(Frame& side);
+    MotionInput InputFor(const Frame& side) const;
     void StepSide(Frame& side, double timeBefore);
+    // The whole run since the reset at once, as the main window stepped it.
+    void CatchUpSide(Frame& side, std::int64_t steps);
     // Arrows, picture and description for the side's present instant.
     void ShowSide(Frame& side);
     void ShowTime();

@@ -8,15 +8,40 @@
 using FloatChecks::Store;
 
 // Coordinates are stored one by one, x before y and the first point before
-// the second, so a fault leaves the item as far as it got.
+// the second, so a fault leaves the item as far as it got. A chart's item is
+// worked on as a copy and given back whole or as far as the work got.
+
+namespace {
+
+template <class Work> void OnCopy(const ChartItemHandle& item, Work work) {
+    ChartItem copy = *item;
+    const auto giveBack = [&] {
+        item.SetPoint1(copy.X1, copy.Y1);
+        if (ItemKind::HasSecondPoint(copy.Kind))
+            item.SetPoint2(copy.X2, copy.Y2);
+    };
+    try {
+        work(copy);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
+} // namespace
+
+void TranslateItem(ChartItem& item, long double dx, long double dy) {
+    item.X1 = Store(item.X1 + dx);
+    item.Y1 = Store(item.Y1 + dy);
+    if (ItemKind::HasSecondPoint(item.Kind)) {
+        item.X2 = Store(item.X2 + dx);
+        item.Y2 = Store(item.Y2 + dy);
+    }
+}
 
 void TranslateItem(const ChartItemHandle& item, long double dx, long double dy) {
-    item.SetPoint1(Store(item->X1 + dx), item->Y1);
-    item.SetPoint1(item->X1, Store(item->Y1 + dy));
-    if (ItemKind::HasSecondPoint(item->Kind)) {
-        item.SetPoint2(Store(item->X2 + dx), item->Y2);
-        item.SetPoint2(item->X2, Store(item->Y2 + dy));
-    }
+    OnCopy(item, [&](ChartItem& copy) { TranslateItem(copy, dx, dy); });
 }
 
 RotatedPoint Rotate(double x, double y, long double cosine, long double sine) {
@@ -25,20 +50,23 @@ RotatedPoint Rotate(double x, double y, long double cosine, long double sine) {
 
 namespace {
 
-// Turns one point given by its setter, both coordinates from the old ones.
-template <class Setter>
-void RotatePoint(double x, double y, long double c, long double s, Setter set) {
-    const double turnedX = Store(c * x - s * y);
-    set(turnedX, y);
-    set(turnedX, Store(s * x + c * y));
+// Turns one point, both coordinates from the old ones.
+void RotatePoint(double& x, double& y, long double c, long double s) {
+    const double oldX = x;
+    x = Store(c * oldX - s * y);
+    y = Store(s * oldX + c * y);
 }
 
 } // namespace
 
+void RotateItem(ChartItem& item, long double cosine, long double sine) {
+    RotatePoint(item.X1, item.Y1, cosine, sine);
+    if (ItemKind::HasSecondPoint(item.Kind))
+        RotatePoint(item.X2, item.Y2, cosine, sine);
+}
+
 void RotateItem(const ChartItemHandle& item, long double angle) {
     const long double c = std::cos(angle);
     const long double s = std::sin(angle);
-    RotatePoint(item->X1, item->Y1, c, s, [&](double x, double y) { item.SetPoint1(x, y); });
-    if (ItemKind::HasSecondPoint(item->Kind))
-        RotatePoint(item->X2, item->Y2, c, s, [&](double x, double y) { item.SetPoint2(x, y); });
+    OnCopy(item, [&](ChartItem& copy) { RotateItem(copy, c, s); });
 }

@@ -9,10 +9,15 @@
 // Moves the item by (dx, dy): its first point, and its second for the kinds
 // that have one.
 void TranslateItem(const ChartItemHandle& item, long double dx, long double dy);
+// The same on an item held apart from a chart.
+void TranslateItem(ChartItem& item, long double dx, long double dy);
 
 // Turns the item about the origin by `angle` radians, counter-clockwise on a
 // chart whose y axis points up; both points, for the kinds that have two.
 void RotateItem(const ChartItemHandle& item, long double angle);
+// The same on an item held apart from a chart, by the angle whose cosine and
+// sine are given.
+void RotateItem(ChartItem& item, long double cosine, long double sine);
 
 // (x, y) turned about the origin by the angle whose cosine and sine are given.
 struct RotatedPoint {

@@ -5,9 +5,11 @@
 namespace Presets {
 
 std::span<const Preset> All() {
-    // The throw: from (5, 0) with Vx = -10 * omega / pi the point crosses the
-    // origin and, half a turn later (t = pi / omega), reaches (-5, 0), where
-    // the thrower has been carried; four decimals keep the miss below 0.0004.
+    // The throw: from (5, 0) with Vx = -10 * omega / pi = -1.2732... the point
+    // crosses the origin and, half a turn later (t = pi / omega), reaches
+    // (-5, 0), where the thrower has been carried. The field holds two
+    // decimals, so the run takes -1.27: the point then falls short of the
+    // thrower by 0.025 units, about a pixel of the designed chart.
     static const std::array<Preset, 5> presets{{
         {QStringLiteral("Spoczynek w O'x'y' (ewolwenta okręgu)"),
          QStringLiteral("Punkt startuje w spoczynku względem O'x'y', więc w Oxy biegnie po "
@@ -30,7 +32,7 @@ std::span<const Preset> All() {
          QStringLiteral("Punkt rzucony z (5, 0) leci w Oxy po prostej przez środek, a w O'x'y' "
                         "zatacza pętlę i po pół obrotu układu, po t = π/ω ≈ 7,85 s, wraca do "
                         "rzucającego."),
-         5, 0, -1.2732, 0, 0.4},
+         5, 0, -1.27, 0, 0.4},
     }};
     return presets;
 }

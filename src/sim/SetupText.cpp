@@ -122,7 +122,7 @@ QString Assign(MotionSetup& setup, Key key, QStringView value) {
         if (!number)
             return Unreadable(key, value);
         if (!(*number >= format.rangeLow && *number <= format.rangeHigh))
-            return QStringLiteral("Wartość %1 jest poza zakresem od -1.7e308 do 1.7e308: %2.")
+            return QStringLiteral("Wartość %1 to liczba spoza zakresu: %2.")
                 .arg(KeyName(key), Quote(value));
         double* const targets[] = {&setup.x0, &setup.y0, &setup.vx, &setup.vy, &setup.omega};
         *targets[key] = *number;

@@ -59,7 +59,7 @@ QString FieldText(double value, bool fixed);
 //   Nie można odczytać ustawienia: „Vx 2”.         a part without "="
 //   Ustawienie ω występuje więcej niż raz.         a key given twice, "w" and "ω" alike
 //   Nie można odczytać wartości Vx: „abc”.         a number that does not read, or none
-//   Wartość Yo jest poza zakresem od -1.7e308 do 1.7e308: „1e400”.
+//   Wartość Yo to liczba spoza zakresu: „1e400”.
 //   Nie można odczytać wartości obserwator: „Oxz” (możliwe: Oxy albo O'x'y').
 //   Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).
 SetupReading Parse(const QString& text, const MotionSetup& present);

@@ -4,6 +4,8 @@
 #include "Scene.h"
 #include "TPlotChart.h"
 
+#include <cmath>
+
 namespace {
 
 using Vector = VectorChoice::Vector;
@@ -28,6 +30,22 @@ Vector2 Pick(const FrameVectors& vectors, Vector vector) {
 
 constexpr std::array AllVectors{Vector::Velocity, Vector::Coriolis, Vector::Centrifugal,
                                 Vector::InertialSum};
+// Drawn in this order: the sum beneath its components, so that a component
+// lying along it stays in view on top.
+constexpr std::array DrawingOrder{Vector::InertialSum, Vector::Velocity, Vector::Coriolis,
+                                  Vector::Centrifugal};
+
+// The sum is wider than a component and a lighter shade of its colour.
+constexpr std::uint8_t SumShaftWidth = 5;
+constexpr double SumLightening = 0.4; // of the way to white
+
+TColor Lighter(TColor color, double towardWhite) {
+    const auto channel = [&](int shift) {
+        const auto c = static_cast<double>((color >> shift) & 0xFFu);
+        return static_cast<TColor>(std::lround(c + (255.0 - c) * towardWhite)) << shift;
+    };
+    return (color & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
 
 } // namespace
 
@@ -50,7 +68,7 @@ std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Sit
                                            double tailX, double tailY, int labelSize) {
     std::vector<ChartItem> items;
     const FrameVectors vectors = VectorsNow(now);
-    for (const Vector vector : AllVectors) {
+    for (const Vector vector : DrawingOrder) {
         if (!Shows(choice, now, vector))
             continue;
         const Vector2 v = Pick(vectors, vector);
@@ -65,6 +83,10 @@ std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Sit
         arrow.Color = LookOf(vector).color;
         arrow.Text = LookOf(vector).label;
         arrow.TextSize = labelSize;
+        if (vector == Vector::InertialSum) {
+            arrow.LineWidth = SumShaftWidth;
+            arrow.Color = Lighter(arrow.Color, SumLightening);
+        }
         items.push_back(arrow);
     }
     return items;

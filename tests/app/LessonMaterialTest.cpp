@@ -1,8 +1,10 @@
 #include "LessonMaterial.h"
 #include "ChartMenu.h"
+#include "ChartMenuUse.h"
 #include "DerivedValueText.h"
 #include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
+#include "PathTable.h"
 #include "Presets.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
@@ -15,12 +17,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -77,40 +85,75 @@ protected:
     }
 };
 
-TEST_F(LessonMaterialTest, PresetsStopAndStartOverKeepingTheView) {
-    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+// An example is a whole case: its values typed in as the derive buttons type
+// a value, under a locale with a decimal comma too, and the run started over
+// with the point and the centred view on, however the options were; the
+// observer stays the class's choice.
+TEST_F(LessonMaterialTest, PresetsStartTheirCaseOverWithThePointAndTheCentredView) {
     QTest::mouseClick(form->RadioGroup1->Button(1), Qt::LeftButton);
-    const auto entries = form->ChartEntries()->PresetsMenu()->actions();
+    QMenu* presets = form->ChartEntries()->PresetsMenu();
+    const auto entries = presets->actions();
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(Presets::All().size()));
-    for (std::size_t i = 0; i < Presets::All().size(); ++i) {
-        const Preset& preset = Presets::All()[i];
-        Run(7);
-        entries[static_cast<qsizetype>(i)]->trigger();
-        SCOPED_TRACE(preset.name.toStdString());
-        EXPECT_EQ(entries[static_cast<qsizetype>(i)]->text(), preset.name);
-        EXPECT_FALSE(entries[static_cast<qsizetype>(i)]->toolTip().isEmpty());
-        // Each field shows the value as a derived one is written into it,
-        // to its own number of decimals, and the run takes what it shows.
-        const TForm1::State s = form->Snapshot();
-        const std::pair<TNumEdit*, double> shown[] = {
-            {form->NumEdit1, s.X0}, {form->NumEdit2, s.Y0},    {form->NumEdit3, s.Vx},
-            {form->NumEdit4, s.Vy}, {form->NumEdit5, s.Omega},
-        };
-        const double wanted[] = {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
-        for (int f = 0; f < 5; ++f) {
-            const auto [field, value] = shown[f];
-            EXPECT_TRUE(DerivedFieldText(wanted[f], QStringLiteral(".")).startsWith(field->text()))
-                << field->text().toStdString();
-            EXPECT_EQ(value, field->NumericValue());
-            EXPECT_NEAR(value, wanted[f], 0.005);
+    for (const QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+        form->setLocale(QLocale(language));
+        ASSERT_EQ(form->DecimalSeparator(), language == QLocale::Polish ? u"," : u".");
+        for (std::size_t i = 0; i < Presets::All().size(); ++i) {
+            const Preset& preset = Presets::All()[i];
+            QAction* entry = entries[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(QLocale::languageToString(language).toStdString() + ": " +
+                         preset.name.toStdString());
+            for (QCheckBox* box : {form->CheckBox1, form->CheckBox2}) {
+                if (box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton);
+            }
+            Run(7);
+            ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, entry, presets));
+            EXPECT_EQ(entry->text(), preset.name);
+            EXPECT_EQ(entry->toolTip(), preset.toolTip);
+            // Each field shows the value as a derived one is written into it,
+            // to its own number of decimals, and the run takes what it shows.
+            const TForm1::State s = form->Snapshot();
+            const std::pair<TNumEdit*, double> shown[] = {
+                {form->NumEdit1, s.X0}, {form->NumEdit2, s.Y0},    {form->NumEdit3, s.Vx},
+                {form->NumEdit4, s.Vy}, {form->NumEdit5, s.Omega},
+            };
+            const double wanted[] = {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
+            for (int f = 0; f < 5; ++f) {
+                const auto [field, value] = shown[f];
+                EXPECT_TRUE(
+                    DerivedFieldText(wanted[f], form->DecimalSeparator()).startsWith(field->text()))
+                    << field->text().toStdString();
+                EXPECT_EQ(value, field->NumericValue());
+                EXPECT_NEAR(value, wanted[f], 0.005);
+            }
+            EXPECT_EQ(s.Time, 0.0);
+            EXPECT_FALSE(form->Timer1->Enabled());
+            EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
+            EXPECT_EQ(form->PlotChart1->ItemCount(), 7u) << "no trace is left";
+            EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+            EXPECT_TRUE(form->CheckBox1->isChecked());
+            EXPECT_TRUE(form->CheckBox2->isChecked());
+            EXPECT_EQ(form->PlotChart1->RangeLoX(), -10.0) << "the centred view";
         }
-        EXPECT_EQ(s.Time, 0.0);
-        EXPECT_FALSE(form->Timer1->Enabled());
-        EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
-        EXPECT_EQ(form->PlotChart1->ItemCount(), 7u) << "no trace is left";
-        EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
-        EXPECT_TRUE(form->CheckBox1->isChecked());
     }
+}
+
+// The throw as its fields show it, which is what the run takes: half a turn
+// after it leaves (5, 0), the point is back beside the thrower, carried there
+// by O'x'y', within about a pixel of the chart.
+TEST_F(LessonMaterialTest, TheThrowAsItsFieldsShowItComesBackToTheThrower) {
+    const auto presets = Presets::All();
+    const auto throwing = std::find_if(presets.begin(), presets.end(), [](const Preset& p) {
+        return p.name == QStringLiteral("Rzut do siebie (powrót po pół obrotu)");
+    });
+    ASSERT_NE(throwing, presets.end());
+    QMenu* menu = form->ChartEntries()->PresetsMenu();
+    ASSERT_TRUE(
+        ChooseInChartMenu(*form->PlotChart1, menu->actions().at(throwing - presets.begin()), menu));
+    const TForm1::State s = form->Snapshot();
+    const PathPoint back =
+        PathTable::At({s.X0, s.Y0, s.Vx, s.Vy, s.Omega}, std::numbers::pi / s.Omega);
+    EXPECT_LE(std::hypot(back.xr - 5, back.yr), 0.03);
 }
 
 TEST_F(LessonMaterialTest, DataHasARowForEveryStepInTheLocalesNumbers) {
@@ -133,17 +176,35 @@ TEST_F(LessonMaterialTest, DataHasARowForEveryStepInTheLocalesNumbers) {
 }
 
 TEST_F(LessonMaterialTest, SetupCopiedAndPastedBackRestoresEverything) {
+    // A value of its own in every field, so none can stand in for another.
     form->NumEdit1->SetText(QStringLiteral("3.25"));
     form->NumEdit2->SetText(QStringLiteral("-1.5e-3"));
     form->NumEdit3->SetText(QStringLiteral("0.75"));
+    form->NumEdit4->SetText(QStringLiteral("-2.50"));
     form->NumEdit5->SetText(QStringLiteral("-0.125"));
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
     QTest::mouseClick(form->RadioGroup1->Button(1), Qt::LeftButton);
     const Seen saved = Now();
-    form->ChartEntries()->CopySetupEntry()->trigger();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->CopySetupEntry()));
     const QString line = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(line.contains(QStringLiteral("obserwator=O'x'y'"))) << line.toStdString();
+    // Each key names its own field's value.
+    QMap<QString, QString> copied;
+    for (const QString& part : line.split(u';')) {
+        const QStringList keyAndValue = part.trimmed().split(u'=');
+        if (keyAndValue.size() == 2)
+            copied[keyAndValue[0]] = keyAndValue[1];
+    }
+    const std::pair<const char*, double> named[] = {
+        {"Xo", saved.state.X0}, {"Yo", saved.state.Y0},   {"Vx", saved.state.Vx},
+        {"Vy", saved.state.Vy}, {"ω", saved.state.Omega},
+    };
+    for (const auto& [key, value] : named) {
+        bool read = false;
+        EXPECT_EQ(copied.value(QString::fromUtf8(key)).toDouble(&read), value) << key;
+        EXPECT_TRUE(read) << key << " in " << line.toStdString();
+    }
 
     // Change everything, run, then paste.
     form->NumEdit1->SetText(QStringLiteral("1.00"));
@@ -156,10 +217,14 @@ TEST_F(LessonMaterialTest, SetupCopiedAndPastedBackRestoresEverything) {
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     Run(9);
     QGuiApplication::clipboard()->setText(line);
-    form->ChartEntries()->PasteSetupEntry()->trigger();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->PasteSetupEntry()));
+    // Each value back in its own field, the options as they were, and the run
+    // stopped at its start.
     const Seen restored = Now();
     EXPECT_EQ(restored.state.X0, 3.25);
     EXPECT_EQ(restored.state.Y0, -1.5e-3);
+    EXPECT_EQ(restored.state.Vx, 0.75);
+    EXPECT_EQ(restored.state.Vy, -2.5);
     EXPECT_EQ(restored.state.Omega, -0.125);
     EXPECT_EQ(restored.state.Time, 0.0);
     EXPECT_EQ(restored.observer, saved.observer);
@@ -181,8 +246,11 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
     };
     const Case cases[] = {
         {QStringLiteral("Xo=5; Zo=1"), {}},
-        {QStringLiteral("Xo=2e400"), {}},
-        {QStringLiteral("Xo=5; Vx=abc"), QStringLiteral("Nie można odczytać wartości Vx: „abc”.")},
+        {QStringLiteral("Xo=2e400"),
+         QStringLiteral("Wartość Xo to liczba spoza zakresu: „2e400”.")},
+        // The good values before the bad one are not taken either.
+        {QStringLiteral("Xo=3; punkt=tak; obserwator=O'x'y'; Vx=abc"),
+         QStringLiteral("Nie można odczytać wartości Vx: „abc”.")},
         {QStringLiteral("lorem ipsum"), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {QString(), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {longLine, {}},
@@ -198,7 +266,7 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
             QGuiApplication::clipboard()->setText(c.clipboard);
         }
         ErrorBoxWatcher watcher;
-        form->ChartEntries()->PasteSetupEntry()->trigger();
+        ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->PasteSetupEntry()));
         ASSERT_EQ(watcher.Boxes().size(), 1u);
         const auto& box = watcher.Boxes().front();
         EXPECT_EQ(box.title, QStringLiteral("Vantelo"));

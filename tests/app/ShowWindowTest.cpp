@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -285,6 +286,94 @@ TEST_F(ShowWindowTest, KeysActOnTheRunAndTheWindow) {
     QTest::keyClick(form.get(), Qt::Key_F11);
     EXPECT_TRUE(show->isVisible());
     EXPECT_EQ(form->OpenShowWindow(), show) << "one show window, raised";
+}
+
+// Reopened after any number of steps, each chart has as many as the main
+// window took, whatever the sum of tenths came to in binary.
+TEST_F(ShowWindowTest, ReopenedItHasTheMainWindowsNumberOfSteps) {
+    form->CheckBox1->click();
+    ShowWindow* show = OpenAtZoomOne(*form);
+    for (int ticks = 1; ticks <= 12; ++ticks) {
+        Ticks(*form, 1);
+        show->close();
+        OpenAtZoomOne(*form);
+        for (const Observer o : {Observer::Inertial, Observer::Rotating})
+            ASSERT_EQ(show->Chart(o)->ItemCount(), form->PlotChart1->ItemCount()) << ticks;
+    }
+}
+
+TEST_F(ShowWindowTest, TheCoverLiesInsideTheBorderOfTheRotatingChart) {
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    for (const QSize size : {QSize(960, 540), QSize(1920, 1080)}) {
+        show->resize(size);
+        QApplication::processEvents();
+        QTest::keyClick(show, Qt::Key_P);
+        TPlotChart& rotating = *show->Chart(Observer::Rotating);
+        const int border = static_cast<int>(rotating.Zoom());
+        SCOPED_TRACE(border);
+        ASSERT_TRUE(show->Cover()->isVisible());
+        EXPECT_EQ(show->Cover()->parentWidget(), &rotating);
+        EXPECT_EQ(show->Cover()->geometry(),
+                  rotating.PlottingArea().adjusted(border, border, -border, -border))
+            << "the whole border in view";
+        QTest::keyClick(show, Qt::Key_P);
+    }
+}
+
+TEST_F(ShowWindowTest, ChartsAreNamedWithTheFramesAsWritten) {
+    ShowWindow* show = form->OpenShowWindow();
+    EXPECT_EQ(show->Chart(Observer::Inertial)->accessibleName(),
+              QStringLiteral("Wykres: obserwator w układzie Oxy"));
+    EXPECT_EQ(show->Chart(Observer::Rotating)->accessibleName(),
+              QStringLiteral("Wykres: obserwator w układzie O'x'y'"));
+}
+
+// Presenting full screen, the arrows are changed from the show window's own
+// menus; a choice there is the main window's too, and the other way round.
+TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
+    form->CheckBox1->click();
+    form->RadioGroup1->Button(1)->click();
+    ShowWindow* show = OpenAtZoomOne(*form);
+    QMenu* menu = show->Chart(Observer::Rotating)->ContextMenu();
+    QStringList layout;
+    for (QAction* entry : menu->actions())
+        layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-",
+                                   "Zasłoń O'x'y' (przewidywanie)", "Ekran"}));
+    const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
+    ChartMenu& main = *form->ChartEntries();
+    EXPECT_EQ(submenu(2)->actions(), main.VectorsMenu()->actions());
+    EXPECT_EQ(submenu(3)->actions(), main.ScaleMenu()->actions());
+    EXPECT_FALSE(menu->actions()[6]->isVisible()) << "one screen: nothing to choose";
+
+    // Centrifugal, chosen in the show window: both windows draw it.
+    submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();
+    EXPECT_TRUE(main.VectorEntry(VectorChoice::Centrifugal)->isChecked());
+    EXPECT_EQ(form->PlotChart1->Overlay().size(), 1u);
+    EXPECT_EQ(show->Chart(Observer::Rotating)->Overlay().size(), 1u);
+    const double before = show->Chart(Observer::Rotating)->Overlay()[0].X2;
+    // ×2 from the main window: the show window's arrow doubles too.
+    main.ScaleMenu()->actions()[3]->trigger();
+    EXPECT_TRUE(submenu(3)->actions()[3]->isChecked());
+    const ChartItem& arrow = show->Chart(Observer::Rotating)->Overlay()[0];
+    EXPECT_NEAR(arrow.X2 - arrow.X1, 2 * (before - arrow.X1), 1e-12);
+}
+
+// Closed, it leaves a change of vectors to the main window; opened again, it
+// shows the present choice.
+TEST_F(ShowWindowTest, ItFollowsTheVectorsOnlyWhileOpen) {
+    form->CheckBox1->click();
+    ShowWindow* show = OpenAtZoomOne(*form);
+    show->close();
+    const QImage closed = show->Chart(Observer::Inertial)->Picture();
+    form->ChartEntries()->VectorEntry(VectorChoice::Velocity)->trigger();
+    EXPECT_EQ(form->PlotChart1->Overlay().size(), 1u);
+    EXPECT_TRUE(show->Chart(Observer::Inertial)->Overlay().empty());
+    EXPECT_EQ(show->Chart(Observer::Inertial)->Picture(), closed);
+    OpenAtZoomOne(*form);
+    EXPECT_EQ(show->Chart(Observer::Inertial)->Overlay().size(), 1u);
+    EXPECT_SAME_PICTURE(show->Chart(Observer::Inertial)->Picture(), form->PlotChart1->Picture());
 }
 
 TEST_F(ShowWindowTest, MainWindowIsUnchangedWithTheShowWindowOpen) {

@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 #include "ChartMenu.h"
+#include "ChartMenuUse.h"
 #include "FormFixture.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -10,11 +11,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -34,22 +39,49 @@ protected:
     }
     void PointShown(TForm1& f) { QTest::mouseClick(f.CheckBox1, Qt::LeftButton); }
     int ArrowsDrawn() const { return static_cast<int>(form->PlotChart1->Overlay().size()); }
+    // The tip the open menu shows as the pointer rests on the entry; empty
+    // when it shows none.
+    static QString ShownTip(QMenu& menu, QAction* entry) {
+        if (QToolTip::isVisible()) {
+            QToolTip::hideText(); // it fades a moment before it goes
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        }
+        const QPoint at = menu.actionGeometry(entry).center();
+        QHelpEvent event(QEvent::ToolTip, at, menu.mapToGlobal(at));
+        QApplication::sendEvent(&menu, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
 };
 
 TEST_F(VectorArrowsTest, ForceEntriesAreOffInOxyAndOnInTheRotatingFrame) {
     for (const Vector vector : AllVectors)
         EXPECT_FALSE(Entry(vector)->isChecked()) << "nothing is drawn at start-up";
     EXPECT_TRUE(Entry(Vector::Velocity)->isEnabled());
-    for (const Vector force : {Vector::Coriolis, Vector::Centrifugal, Vector::InertialSum}) {
-        EXPECT_FALSE(Entry(force)->isEnabled());
-        EXPECT_EQ(Entry(force)->toolTip(),
-                  QStringLiteral("W układzie inercjalnym nie ma sił bezwładności"));
+    // What the open menu shows with the pointer resting on a force entry: in
+    // Oxy why it is off; in O'x'y' nothing, as its name says it all and a tip
+    // would cover the entry below.
+    struct Case {
+        int observer;
+        bool enabled;
+        QString tip;
+    };
+    const QString noForces = QStringLiteral("W układzie inercjalnym nie ma sił bezwładności");
+    const Case cases[] = {{0, false, noForces}, {1, true, {}}, {0, false, noForces}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.observer);
+        QTest::mouseClick(form->RadioGroup1->Button(c.observer), Qt::LeftButton);
+        OpenChartMenu(*form->PlotChart1);
+        QMenu* vectors = form->ChartEntries()->VectorsMenu();
+        ASSERT_TRUE(OpenSubmenu(*form->PlotChart1, *vectors));
+        EXPECT_TRUE(Entry(Vector::Velocity)->isEnabled());
+        for (const Vector force : {Vector::Coriolis, Vector::Centrifugal, Vector::InertialSum}) {
+            EXPECT_EQ(Entry(force)->isEnabled(), c.enabled);
+            EXPECT_EQ(ShownTip(*vectors, Entry(force)).toStdString(), c.tip.toStdString())
+                << Entry(force)->text().toStdString();
+        }
+        CloseChartMenu();
     }
-    ObserverRotating(*form);
-    for (const Vector vector : AllVectors)
-        EXPECT_TRUE(Entry(vector)->isEnabled());
-    QTest::mouseClick(form->RadioGroup1->Button(0), Qt::LeftButton);
-    EXPECT_FALSE(Entry(Vector::Coriolis)->isEnabled());
+    QToolTip::hideText();
 }
 
 TEST_F(VectorArrowsTest, ArrowsShowOnlyWithThePointAndForcesOnlyInTheRotatingFrame) {
@@ -107,6 +139,35 @@ TEST_F(VectorArrowsTest, ChoosingAnEntryRedrawsAtOnceWithoutRestartingTheRun) {
     form->PlotChart1->CopyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               form->PlotChart1->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// A vector of magnitude m is drawn m times the chosen factor long, in the
+// chart's units.
+TEST_F(VectorArrowsTest, EachScaleEntryDrawsTheVectorItsFactorTimesLong) {
+    PointShown(*form);
+    Entry(Vector::Velocity)->setChecked(true);
+    const TForm1::State s = form->Snapshot();
+    const double speed = std::hypot(s.Vx, s.Vy);
+    ASSERT_GT(speed, 0.0);
+    QMenu* scales = form->ChartEntries()->ScaleMenu();
+    const std::pair<QString, double> cases[] = {
+        {QStringLiteral("×4"), 4.0}, {QStringLiteral("×¼"), 0.25}, {QStringLiteral("×2"), 2.0},
+        {QStringLiteral("×½"), 0.5}, {QStringLiteral("×1"), 1.0},
+    };
+    for (const auto& [text, factor] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QAction* entry = nullptr;
+        for (QAction* action : scales->actions())
+            if (action->text() == text)
+                entry = action;
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, entry, scales));
+        EXPECT_TRUE(entry->isChecked());
+        ASSERT_EQ(ArrowsDrawn(), 1);
+        const ChartItem& arrow = form->PlotChart1->Overlay().front();
+        EXPECT_NEAR(std::hypot(arrow.X2 - arrow.X1, arrow.Y2 - arrow.Y1), speed * factor,
+                    1e-12 * speed * factor);
+    }
 }
 
 TEST_F(VectorArrowsTest, ArrowsOnThenOffLeaveEveryViewAsItWas) {

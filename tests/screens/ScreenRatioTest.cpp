@@ -93,8 +93,12 @@ TEST_F(TwoScreens, TheShowWindowsChartsRepaintForTheNewRatio) {
     form->CheckBox1->click();
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     Run(8);
+    // The teacher keeps the main window on the laptop; the show goes to the
+    // projector.
+    MoveTo(*form, laptop);
     ShowWindow& show = *form->OpenShowWindow();
     QApplication::processEvents();
+    ASSERT_EQ(show.screen(), projector);
     // Full screen on the projector: zoom 2, painted at 2.
     for (const Observer observer : {Observer::Inertial, Observer::Rotating})
         ExpectPaintedFor(*show.Chart(observer), 2, {460, 474}, "on the projector");

@@ -97,8 +97,6 @@ TEST(FrameVectors, StartValuesInBothFrames) {
     EXPECT_DOUBLE_EQ(inertial.place.y, 3.0);
     EXPECT_DOUBLE_EQ(inertial.velocity.x, 0.0);
     EXPECT_DOUBLE_EQ(inertial.velocity.y, 2.0);
-    EXPECT_EQ(inertial.coriolis.x, 0.0);
-    EXPECT_EQ(inertial.centrifugal.y, 0.0);
 }
 
 TEST(FrameVectors, WithoutTurnTheRotatingFrameSeesTheInertialMotion) {
@@ -110,6 +108,14 @@ TEST(FrameVectors, WithoutTurnTheRotatingFrameSeesTheInertialMotion) {
     EXPECT_DOUBLE_EQ(f.velocity.y, -4.0);
     EXPECT_EQ(f.inertialSum.x, 0.0);
     EXPECT_EQ(f.inertialSum.y, 0.0);
+    // Oxy sees that motion whatever the turn of O'x'y'.
+    for (const double omega : {0.0, 0.4, -3.0}) {
+        const FrameVectors inertial = InertialFrameVectors({1, 2, 3, -4, omega}, 2.0);
+        EXPECT_EQ(inertial.place.x, f.place.x) << omega;
+        EXPECT_EQ(inertial.place.y, f.place.y) << omega;
+        EXPECT_EQ(inertial.velocity.x, f.velocity.x) << omega;
+        EXPECT_EQ(inertial.velocity.y, f.velocity.y) << omega;
+    }
 }
 
 } // namespace

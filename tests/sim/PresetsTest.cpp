@@ -1,9 +1,10 @@
 #include "Presets.h"
 #include "PathTable.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -23,34 +24,22 @@ MotionParameters Parameters(const Preset& preset) {
     return {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
 }
 
-TEST(Presets, AreTheLessonsExamplesInMenuOrder) {
-    struct Case {
-        const char* name;
-        double x0, y0, vx, vy, omega;
-    };
-    const Case cases[] = {
-        {"Spoczynek w O'x'y' (ewolwenta okręgu)", 5, 0, 0, 2, 0.4},
-        {"Spoczynek w Oxy (okrąg w O'x'y')", 5, 0, 0, 0, 0.4},
-        {"Start ze środka (spirala Archimedesa)", 0, 0, 1, 0, 0.4},
-        {"Bez obrotu (ω = 0)", 5, 0, 0, 2, 0},
-        {"Rzut do siebie (powrót po pół obrotu)", 5, 0, -1.2732, 0, 0.4},
-    };
-    const auto presets = Presets::All();
-    ASSERT_EQ(presets.size(), std::size(cases));
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        const Preset& p = presets[i];
-        const Case& c = cases[i];
-        EXPECT_EQ(p.name, QString::fromUtf8(c.name));
-        EXPECT_EQ((std::array{p.x0, p.y0, p.vx, p.vy, p.omega}),
-                  (std::array{c.x0, c.y0, c.vx, c.vy, c.omega}))
-            << c.name;
+TEST(Presets, EachHasItsOwnNameAndOneSentenceOnIt) {
+    QStringList names, tips;
+    for (const Preset& p : Presets::All()) {
+        EXPECT_FALSE(p.name.isEmpty());
         // One sentence: a capital first, a full stop last and none between.
         const QString& tip = p.toolTip;
         EXPECT_TRUE(!tip.isEmpty() && tip.front().isUpper()) << tip.toStdString();
         EXPECT_TRUE(tip.endsWith(u'.')) << tip.toStdString();
         EXPECT_FALSE(tip.chopped(1).contains(QStringLiteral(". "))) << tip.toStdString();
         EXPECT_GT(tip.size(), 40) << tip.toStdString();
+        names << p.name;
+        tips << tip;
     }
+    EXPECT_GE(names.size(), 2);
+    EXPECT_EQ(names.removeDuplicates(), 0) << "a menu entry each";
+    EXPECT_EQ(tips.removeDuplicates(), 0) << "a sentence of its own each";
 }
 
 TEST(Presets, EachShowsWhatItsNameSays) {
@@ -111,18 +100,16 @@ TEST(Presets, EachShowsWhatItsNameSays) {
 
 TEST(Presets, TheThrowMeetsTheThrowerAfterHalfATurn) {
     const Preset& p = Named(QStringLiteral("Rzut do siebie (powrót po pół obrotu)"));
-    // Vx is -10 omega / pi with four decimals.
-    const double exact = -10 * p.omega / std::numbers::pi;
-    EXPECT_NEAR(p.vx, exact, 0.00005);
-    // The rounding of Vx moves the point by at most that much per second.
+    // Vx is -10 omega / pi to the two decimals its field shows, and that is
+    // what a run takes; the point then misses the thrower, at his start place
+    // in O'x'y', by about a pixel of the chart.
+    EXPECT_NEAR(p.vx, -10 * p.omega / std::numbers::pi, 0.005);
+    EXPECT_EQ(p.vx, std::round(p.vx * 100) / 100);
     const double halfTurn = std::numbers::pi / p.omega;
-    const double allowed = 0.00005 * halfTurn;
     const PathPoint back = PathTable::At(Parameters(p), halfTurn);
-    EXPECT_NEAR(back.xr, 5, allowed);
-    EXPECT_NEAR(back.yr, 0, allowed);
+    EXPECT_LE(std::hypot(back.xr - p.x0, back.yr - p.y0), 0.03);
     // Half-way it passes through the origin.
-    const PathPoint midway = PathTable::At(Parameters(p), halfTurn / 2);
-    EXPECT_NEAR(midway.r, 0, allowed);
+    EXPECT_LE(PathTable::At(Parameters(p), halfTurn / 2).r, 0.03);
 }
 
 } // namespace

@@ -171,12 +171,11 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
          QStringLiteral("Nie można odczytać wartości Vx: „abc%1…”.").arg(QString(37, u'd'))},
         // A number out of the fields' range.
         {QStringLiteral("Yo=1e309"),
-         QStringLiteral("Wartość Yo jest poza zakresem od -1.7e308 do 1.7e308: „1e309”.")},
+         QStringLiteral("Wartość Yo to liczba spoza zakresu: „1e309”.")},
         {QStringLiteral("Yo=-1.71e308"),
-         QStringLiteral("Wartość Yo jest poza zakresem od -1.7e308 do 1.7e308: „-1.71e308”.")},
+         QStringLiteral("Wartość Yo to liczba spoza zakresu: „-1.71e308”.")},
         {QStringLiteral("Vx=") + sevens,
-         QStringLiteral("Wartość Vx jest poza zakresem od -1.7e308 do 1.7e308: „%1…”.")
-             .arg(QString(40, u'7'))},
+         QStringLiteral("Wartość Vx to liczba spoza zakresu: „%1…”.").arg(QString(40, u'7'))},
         // A choice.
         {QStringLiteral("obserwator=Ox'y'"),
          QStringLiteral(

@@ -36,7 +36,7 @@ std::vector<Pixel> HeadCells(long double dx, long double dy, long double length)
 } // namespace
 
 ArrowPixels ArrowShape(long double tailX, long double tailY, long double tipX, long double tipY,
-                       PixelRect clip, int scale) {
+                       PixelRect clip, int scale, int shaftWidth) {
     ArrowPixels arrow;
     const long double x0 = Rounded(tailX);
     const long double y0 = Rounded(tailY);
@@ -54,8 +54,8 @@ ArrowPixels ArrowShape(long double tailX, long double tailY, long double tipX, l
     const long double headLength = std::min<long double>(ArrowPixels::HeadLength, length / scale);
     const long double neck = std::max(0.0L, length - ArrowPixels::HeadLength * scale);
     if (neck > 0.0L) {
-        const int before = (ArrowPixels::ShaftWidth - 1) / 2 * scale;
-        const int after = ArrowPixels::ShaftWidth * scale - 1 - before;
+        const int before = (shaftWidth - 1) / 2 * scale;
+        const int after = shaftWidth * scale - 1 - before;
         const PixelRect reach{clip.left - after, clip.top - after, clip.right + before,
                               clip.bottom + before};
         arrow.shaft = LinePixels(x0, y0, x0 + dx * neck, y0 + dy * neck, reach);

@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 
+#include "ArrowLabels.h"
 #include "ArrowShape.h"
 #include "LayerCoverage.h"
 #include "MarkShape.h"
@@ -254,28 +255,92 @@ void ChartPainter::PutSprite(const QImage& sprite, int left, int top) {
     }
 }
 
-void ChartPainter::PaintArrow(const ChartItem& item) {
+int ChartPainter::ShaftWidth(const ChartItem& item) {
+    // An arrow is never thinner than the designed shaft; a wider one is asked for.
+    return std::max<int>(ArrowPixels::ShaftWidth, item.LineWidth);
+}
+
+ArrowPixels ChartPainter::ArrowOf(const ChartItem& item) const {
+    return ArrowShape(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
+                      mapping_.RowF(item.Y2), PlotRect(), scale_, ShaftWidth(item));
+}
+
+void ChartPainter::PaintArrowShape(const ChartItem& item, const ArrowPixels& arrow) {
     const PixelRect plot = PlotRect();
-    const ArrowPixels arrow =
-        ArrowShape(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
-                   mapping_.RowF(item.Y2), plot, scale_);
-    const int shaft = ArrowPixels::ShaftWidth * scale_;
-    PutPixels(arrow.shaft, item.Color, shaft, (ArrowPixels::ShaftWidth - 1) / 2 * scale_, plot);
+    const int width = ShaftWidth(item);
+    PutPixels(arrow.shaft, item.Color, width * scale_, (width - 1) / 2 * scale_, plot);
     PutPixels(arrow.head, item.Color, scale_, 0, plot);
-    if (!arrow.tip || item.Text.isEmpty())
-        return;
-    // The label stands just beyond the tip, in line with the arrow, its
-    // box clear of the head whichever way the arrow points.
+}
+
+bool ChartPainter::Labelled(const ChartItem& item, const ArrowPixels& arrow) {
+    return arrow.tip && !item.Text.isEmpty();
+}
+
+const QImage& ChartPainter::LabelSprite(const ChartItem& item) {
     QFont font = font_;
     font.setPixelSize(PointsToPixels(item.TextSize) * scale_);
-    const QImage& sprite = sprites_.Get(item.Text, font, item.Color).image;
-    const long double dx = arrow.directionX;
-    const long double dy = arrow.directionY;
-    const long double reach = std::fabs(dx) * sprite.width() / 2.0L +
-                              std::fabs(dy) * sprite.height() / 2.0L + LabelGap * scale_;
-    const int centreX = arrow.tip->x + scale_ / 2 + static_cast<int>(std::lround(dx * reach));
-    const int centreY = arrow.tip->y + scale_ / 2 + static_cast<int>(std::lround(dy * reach));
-    PutSprite(sprite, centreX - sprite.width() / 2, centreY - sprite.height() / 2);
+    return sprites_.Get(item.Text, font, item.Color).image;
+}
+
+void ChartPainter::PaintArrow(const ChartItem& item) {
+    const ArrowPixels arrow = ArrowOf(item);
+    PaintArrowShape(item, arrow);
+    if (!Labelled(item, arrow))
+        return;
+    const QImage& sprite = LabelSprite(item);
+    const PixelRect box = ArrowLabels::BeyondTip({&arrow, sprite.width(), sprite.height()},
+                                                 LabelGap * scale_, scale_);
+    PutSprite(sprite, box.left, box.top);
+}
+
+std::vector<ChartPainter::OverlayArrow>
+ChartPainter::PlaceOverlayArrows(std::span<const ChartItem> items) {
+    std::vector<OverlayArrow> arrows;
+    if (!mapping_.Valid())
+        return arrows;
+    for (const ChartItem& item : items) {
+        if (item.Kind == ItemKind::Arrow)
+            arrows.push_back({ArrowOf(item), {}, &item});
+    }
+    std::vector<ArrowLabel> labels;
+    labels.reserve(arrows.size());
+    for (const OverlayArrow& a : arrows) {
+        ArrowLabel label{&a.arrow, 0, 0};
+        if (Labelled(*a.item, a.arrow)) {
+            const QImage& sprite = LabelSprite(*a.item);
+            label.width = sprite.width();
+            label.height = sprite.height();
+        }
+        labels.push_back(label);
+    }
+    const std::vector<PixelRect> boxes = ArrowLabels::Place(labels, LabelGap * scale_, scale_);
+    for (std::size_t i = 0; i < arrows.size(); ++i)
+        arrows[i].label = boxes[i];
+    return arrows;
+}
+
+void ChartPainter::PaintOverlay(std::span<const ChartItem> items) {
+    if (!mapping_.Valid())
+        return;
+    // The shapes first, in the items' order, so an item drawn later lies
+    // over an earlier one; then the arrows' labels, placed together so that
+    // none prints over another or over another arrow's head.
+    const std::vector<OverlayArrow> arrows = PlaceOverlayArrows(items);
+    auto next = arrows.begin();
+    for (const ChartItem& item : items) {
+        if (item.Kind == ItemKind::Arrow) {
+            index_ = LayerCoverage::HighestPlace;
+            PaintArrowShape(item, (next++)->arrow);
+        } else {
+            PaintItem(item, std::numeric_limits<std::size_t>::max());
+        }
+    }
+    for (const OverlayArrow& a : arrows) {
+        // Taken again to paint: the cache may have dropped a sprite not in
+        // use while the others were made.
+        if (Labelled(*a.item, a.arrow))
+            PutSprite(LabelSprite(*a.item), a.label.left, a.label.top);
+    }
 }
 
 void ChartPainter::PaintBorder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArrowShape.h"
 #include "ChartItem.h"
 #include "ChartMapping.h"
 #include "ChartSettings.h"
@@ -50,6 +51,17 @@ public:
     void PaintFrame();
     // `index` is the item's place in the display list, which layering needs.
     void PaintItem(const ChartItem& item, std::size_t index = 0);
+    // Items over every listed one, in their order; arrows' labels among them
+    // are placed so that none covers another label or another arrow's head.
+    void PaintOverlay(std::span<const ChartItem> items);
+    // The arrows among such items, each with where its label goes (an
+    // empty box for none), as PaintOverlay paints them.
+    struct OverlayArrow {
+        ArrowPixels arrow;
+        PixelRect label;
+        const ChartItem* item = nullptr;
+    };
+    std::vector<OverlayArrow> PlaceOverlayArrows(std::span<const ChartItem> items);
     void PaintBorder();
     void PaintCrossHair();
 
@@ -61,6 +73,12 @@ private:
     void PaintLine(const ChartItem& item);
     void PaintText(const ChartItem& item);
     void PaintArrow(const ChartItem& item);
+    static int ShaftWidth(const ChartItem& item);
+    ArrowPixels ArrowOf(const ChartItem& item) const;
+    void PaintArrowShape(const ChartItem& item, const ArrowPixels& arrow);
+    // An arrow's label shows where it has one and the arrow has a tip.
+    static bool Labelled(const ChartItem& item, const ArrowPixels& arrow);
+    const QImage& LabelSprite(const ChartItem& item);
     // A text sprite with its top-left at (left, top), cut at the plotting area.
     void PutSprite(const QImage& sprite, int left, int top);
     // Paints a size x size block from each pixel, `before` pixels up and left of it.

@@ -1,5 +1,6 @@
 #include "TPlotChart.h"
 
+#include "ArrowLabels.h"
 #include "ChartMapping.h"
 #include "ChartPainter.h"
 
@@ -157,8 +158,7 @@ void TPlotChart::Redraw() {
     painter.ShowThroughCachedTexts();
     // Over everything listed, under the border: no listed item is cached at
     // a place this high.
-    for (const ChartItem& item : overlay_)
-        painter.PaintItem(item, std::numeric_limits<std::size_t>::max());
+    painter.PaintOverlay(overlay_);
     items_.MarkPainted();
 
     const QRegion changed = changes_.Finish(picture_, scale);
@@ -275,6 +275,21 @@ void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
     stable_.valid = true;
 }
 
+std::vector<TPlotChart::ArrowPlace> TPlotChart::OverlayArrowPlaces() {
+    const int scale = DeviceScale();
+    QImage scratch(LayoutSize() * scale, QImage::Format_RGB32);
+    std::vector<ArrowPlace> places;
+    if (scratch.isNull())
+        return places;
+    ChartPainter painter(scratch, settings_, font(), sprites_, scale);
+    const auto rect = [](const PixelRect& r) {
+        return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    };
+    for (const ChartPainter::OverlayArrow& a : painter.PlaceOverlayArrows(overlay_))
+        places.push_back({rect(ArrowLabels::HeadBox(a.arrow, scale)), rect(a.label)});
+    return places;
+}
+
 QImage TPlotChart::RenderFromScratch() {
     const int scale = DeviceScale();
     QImage image(LayoutSize() * scale, QImage::Format_RGB32);
@@ -284,8 +299,7 @@ QImage TPlotChart::RenderFromScratch() {
     painter.PaintFrame();
     for (std::size_t i = 0; i < items_.Count(); ++i)
         painter.PaintItem(items_.At(i));
-    for (const ChartItem& item : overlay_)
-        painter.PaintItem(item);
+    painter.PaintOverlay(overlay_);
     painter.PaintBorder();
     painter.PaintCrossHair();
     image.setDevicePixelRatio(scale / zoom_); // afterwards: the painter works in device pixels

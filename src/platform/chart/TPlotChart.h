@@ -62,6 +62,14 @@ public:
     // redraw costs only their own pixels.
     void SetOverlay(std::vector<ChartItem> items) { overlay_ = std::move(items); }
     const std::vector<ChartItem>& Overlay() const { return overlay_; }
+    // Where the overlay's arrows put their heads and labels, in pixels of
+    // the picture, one entry an arrow in the overlay's order; a box is empty
+    // where there is none.
+    struct ArrowPlace {
+        QRect head;
+        QRect label;
+    };
+    std::vector<ArrowPlace> OverlayArrowPlaces();
 
     void Redraw();
     const QImage& Picture() const { return picture_; }

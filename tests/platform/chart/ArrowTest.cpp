@@ -6,6 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
+
+// Pixels as a failed comparison shows them.
+static void PrintTo(const Pixel& p, std::ostream* out) {
+    *out << "(" << p.x << ", " << p.y << ")";
+}
 
 namespace {
 
@@ -48,9 +54,12 @@ TEST_P(ArrowHead, IsNineLongAndSevenWideInLayoutPixels) {
     EXPECT_EQ(*arrow.tip, tip);
     EXPECT_NE(std::find(arrow.head.begin(), arrow.head.end(), tip), arrow.head.end())
         << "the tip's own cell is part of the head";
-    EXPECT_FALSE(arrow.shaft.empty());
-    // The shaft stops where the head begins and starts at the tail.
+    ASSERT_FALSE(arrow.shaft.empty());
+    // The shaft starts at the tail and stops where the head begins, a head's
+    // length in layout pixels short of the tip.
     EXPECT_EQ(arrow.shaft.front(), (Pixel{100, 100}));
+    const int neck = static_cast<int>(length) - ArrowPixels::HeadLength * s;
+    EXPECT_EQ(arrow.shaft.back(), (Pixel{100 + dx * neck, 100 + dy * neck}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ArrowHead,
@@ -74,6 +83,34 @@ TEST(ArrowShapeTest, ShortArrowsAreAShrunkenHeadAndZeroOnesNothing) {
     const ArrowPixels nan = ArrowShape(50, 50, NAN, 50, Wide);
     EXPECT_TRUE(nan.head.empty());
     EXPECT_TRUE(nan.shaft.empty());
+}
+
+// On a screen of ratio 2 an arrow twice as long in device pixels is the same
+// arrow in layout pixels: its head the ratio 1 head in cells twice the size,
+// shrunk alike when the arrow is short, and a shaft only where ratio 1 has one.
+TEST(ArrowShapeTest, AtRatioTwoTheHeadIsTheRatioOneHeadInDoubledCells) {
+    const auto cellsFromTip = [](const ArrowPixels& arrow, int scale) {
+        std::vector<Pixel> cells;
+        for (const Pixel& p : arrow.head)
+            cells.push_back({(p.x - arrow.tip->x) / scale, (p.y - arrow.tip->y) / scale});
+        std::sort(cells.begin(), cells.end(),
+                  [](Pixel a, Pixel b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        return cells;
+    };
+    struct Case {
+        int dx, dy; // from the tail to the tip at ratio 1, in layout pixels
+    };
+    for (const Case c : {Case{4, 0}, Case{0, -6}, Case{5, 5}, Case{-8, 3}, Case{-12, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        const ArrowPixels one = ArrowShape(50, 50, 50 + c.dx, 50 + c.dy, Wide, 1);
+        const ArrowPixels two = ArrowShape(100, 100, 100 + 2 * c.dx, 100 + 2 * c.dy, Wide, 2);
+        ASSERT_TRUE(one.tip.has_value() && two.tip.has_value());
+        for (const Pixel& p : two.head)
+            ASSERT_TRUE((p.x - two.tip->x) % 2 == 0 && (p.y - two.tip->y) % 2 == 0)
+                << "cells lie on the ratio's grid from the tip";
+        EXPECT_EQ(cellsFromTip(two, 2), cellsFromTip(one, 1));
+        EXPECT_EQ(two.shaft.empty(), one.shaft.empty());
+    }
 }
 
 TEST(ArrowShapeTest, FarTipsKeepTheShaftInTheClipAndDropTheHead) {
@@ -150,6 +187,57 @@ TEST(ChartArrow, OverlayLiesOverEveryItemAndMatchesAFreshPaint) {
     chart->SetOverlay({});
     chart->Redraw();
     EXPECT_EQ(chart->Picture(), chart->RenderFromScratch());
+}
+
+// A lone arrow's label stands just beyond its tip, in line with it, whichever
+// way the arrow points: the middle of the label's ink lies ahead of the tip
+// along the arrow and close to the arrow's line.
+TEST(ChartArrow, ALabelStandsBeyondTheTipInLineWithTheArrow) {
+    auto chart = DesignedChart();
+    struct Case {
+        double dx, dy; // from the tail at (5, 5) to the tip, in data units
+    };
+    const Case cases[] = {{0, 3},  {0, -3}, {3, 0},   {-3, 0}, {2, 2},
+                          {2, -2}, {-2, 2}, {-2, -2}, {1, 3},  {-3, -1}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        const auto painted = [&](const QString& label) {
+            ChartItem arrow;
+            arrow.Kind = ItemKind::Arrow;
+            arrow.X1 = arrow.Y1 = 5;
+            arrow.X2 = 5 + c.dx;
+            arrow.Y2 = 5 + c.dy;
+            arrow.Color = Green;
+            arrow.Text = label;
+            chart->SetOverlay({arrow});
+            chart->Redraw();
+            return chart->Picture();
+        };
+        const QImage bare = painted({});
+        const QImage labelled = painted(QStringLiteral("F"));
+        // What the label adds, from the tip, on the screen's axes (y down).
+        const int tipX = Column(5 + c.dx);
+        const int tipY = Row(5 + c.dy);
+        double sumX = 0, sumY = 0;
+        int ink = 0;
+        for (int y = 0; y < labelled.height(); ++y) {
+            for (int x = 0; x < labelled.width(); ++x) {
+                if (labelled.pixel(x, y) != bare.pixel(x, y)) {
+                    sumX += x - tipX;
+                    sumY += y - tipY;
+                    ++ink;
+                }
+            }
+        }
+        ASSERT_GT(ink, 0);
+        const double length = std::hypot(c.dx, c.dy);
+        const double alongX = c.dx / length;
+        const double alongY = -c.dy / length;
+        const double ahead = (sumX * alongX + sumY * alongY) / ink;
+        const double aside = (sumY * alongX - sumX * alongY) / ink;
+        EXPECT_GT(ahead, 3.0);
+        EXPECT_LT(std::fabs(aside), 3.0);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LayerCoverage.h"
+#include "LayerUndoLog.h"
 #include "PictureChanges.h"
 
 #include <QImage>
@@ -205,6 +206,26 @@ TEST(LayerCoverage, TakingItemsOffLeavesWhatAFreshPaintGives) {
     // The notes reach only the last items, but always the last one.
     EXPECT_GT(layer.coverage.UndoableFrom(), CachedFrom);
     EXPECT_LT(layer.coverage.UndoableFrom(), CachedFrom + cached.size());
+}
+
+// With pixels to spare the notes reach back exactly the stated number of
+// items, and those they keep are the latest items' own, in order.
+TEST(LayerUndoLog, KeepsNotesForItsLatestItemsOnly) {
+    LayerUndoLog log;
+    constexpr std::size_t First = 7;
+    log.Clear(First, 1'000'000);
+    for (std::size_t item = 0; item < 3 * LayerUndoLog::MostItems; ++item) {
+        log.Begin(item);
+        log.Add(static_cast<std::uint32_t>(First + item), 0, 0);
+        ASSERT_EQ(log.End(), First + item + 1);
+        ASSERT_EQ(log.End() - log.From(), std::min(item + 1, LayerUndoLog::MostItems))
+            << "after item " << item;
+        const std::span<const LayerUndoLog::Note> notes = log.NotesFrom(log.From());
+        ASSERT_EQ(notes.size(), log.End() - log.From());
+        for (std::size_t n = 0; n < notes.size(); ++n)
+            ASSERT_EQ(notes[n].packed, log.From() + n) << "after item " << item;
+        ASSERT_EQ(log.NodesBefore(log.From()), log.From() - First);
+    }
 }
 
 } // namespace

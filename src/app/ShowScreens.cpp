@@ -1,0 +1,43 @@
+#include "ShowScreens.h"
+
+#include <algorithm>
+
+namespace ShowScreens {
+
+namespace {
+
+qint64 Area(const QRect& screen) {
+    return static_cast<qint64>(screen.width()) * screen.height();
+}
+
+} // namespace
+
+int Pick(std::span<const QRect> screens, int main) {
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
+        if (i == main)
+            continue;
+        if (best < 0 || Area(screens[static_cast<std::size_t>(i)]) >
+                            Area(screens[static_cast<std::size_t>(best)]))
+            best = i;
+    }
+    if (best < 0 && main >= 0 && main < static_cast<int>(screens.size()))
+        return main;
+    return best;
+}
+
+QString EntryText(int place, const QString& name, QSize size) {
+    return QStringLiteral("%1: %2, %3 × %4")
+        .arg(place + 1)
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QRect Centred(QSize size, const QRect& area) {
+    const int left = area.left() + std::max(0, (area.width() - size.width()) / 2);
+    const int top = area.top() + std::max(0, (area.height() - size.height()) / 2);
+    return {QPoint(left, top), size};
+}
+
+} // namespace ShowScreens

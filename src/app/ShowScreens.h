@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+// Where the show window goes among the screens of an extended desktop: a
+// classroom runs a laptop beside a projector, and the show belongs on the
+// projector, the way a slide show goes to the second screen.
+namespace ShowScreens {
+
+// The place in `screens` (their geometries) for the show window: the largest
+// screen that does not hold the main window, the first of equal ones; the
+// main window's own when it is the only one. `main` is the main window's
+// place in `screens`, or -1 when it is on none of them. -1 for no screens.
+int Pick(std::span<const QRect> screens, int main);
+
+// The "Ekran" entry for the screen at `place`: "1: HDMI-1, 1920 × 1080".
+QString EntryText(int place, const QString& name, QSize size);
+
+// A window of `size` centred on `area`, its top left kept inside the area
+// when the window is larger.
+QRect Centred(QSize size, const QRect& area);
+
+} // namespace ShowScreens

@@ -1,0 +1,144 @@
+#include "FormFixture.h"
+#include "ShowLayout.h"
+#include "ShowWindow.h"
+#include "TPlotChart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+// Run on the offscreen platform with two-screens.json: a projector of
+// 1920 x 1080 at the desktop's top left and, to its right, a laptop of
+// 1280 x 800 pixels at ratio 2, so smaller on the desktop.
+
+namespace {
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+class ShowScreensTest : public FormTest {
+protected:
+    void SetUp() override {
+        projector = ScreenNamed(QStringLiteral("projector"));
+        laptop = ScreenNamed(QStringLiteral("laptop"));
+        ASSERT_NE(projector, nullptr) << "run with the two-screens configuration";
+        ASSERT_NE(laptop, nullptr) << "run with the two-screens configuration";
+        FormTest::SetUp();
+    }
+
+    // The main window where the teacher keeps it, as the window system puts
+    // a window dragged there.
+    void KeepMainWindowOn(QScreen* screen) {
+        form->windowHandle()->setScreen(screen);
+        form->move(screen->geometry().topLeft() + QPoint(7, 5));
+        QApplication::processEvents();
+        ASSERT_EQ(form->screen(), screen);
+    }
+
+    ShowWindow* PressF11() {
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        QApplication::processEvents();
+        return form->OpenedShowWindow();
+    }
+
+    static void ExpectFullScreenOn(ShowWindow& show, QScreen* screen, const char* when) {
+        EXPECT_TRUE(show.isFullScreen()) << when;
+        EXPECT_EQ(show.screen(), screen) << when;
+        EXPECT_EQ(show.windowHandle()->geometry(), screen->geometry()) << when;
+    }
+
+    QScreen* projector = nullptr;
+    QScreen* laptop = nullptr;
+};
+
+TEST_F(ShowScreensTest, OpensFullScreenOnTheScreenWithoutTheMainWindow) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    ASSERT_NE(show, nullptr);
+    ExpectFullScreenOn(*show, projector, "the main window on the laptop");
+    show->close();
+
+    KeepMainWindowOn(projector);
+    show = PressF11();
+    ExpectFullScreenOn(*show, laptop, "the main window on the projector");
+    EXPECT_EQ(form->screen(), projector) << "the main window stays where it was";
+}
+
+TEST_F(ShowScreensTest, LeavingFullScreenCentresANormalWindowOnThatScreen) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F11}) {
+        show->MoveToScreen(projector);
+        if (!show->isFullScreen())
+            QTest::keyClick(show, Qt::Key_F11);
+        ASSERT_TRUE(show->isFullScreen());
+        QTest::keyClick(show, key);
+        QApplication::processEvents();
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Esc" : "F11");
+        EXPECT_FALSE(show->isFullScreen());
+        const QRect box(QPoint(0, 0), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
+        const QRect centred =
+            box.translated(projector->availableGeometry().center() - box.center());
+        EXPECT_EQ(show->geometry().size(), box.size());
+        EXPECT_LE((show->geometry().center() - centred.center()).manhattanLength(), 1)
+            << "not at the desktop's corner, over the main window";
+        EXPECT_EQ(show->screen(), projector);
+    }
+}
+
+TEST_F(ShowScreensTest, TheScreenMenuListsEveryScreenAndMovesTheWindowKeepingFullScreen) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto entryOf = [&](Observer side, QScreen* screen) {
+        QMenu* menu = show->Chart(side)->ContextMenu();
+        emit menu->aboutToShow(); // as the right button opens it
+        return show->ScreenMenu(side)->actions().value(screens.indexOf(screen));
+    };
+    for (const Observer side : {Observer::Inertial, Observer::Rotating}) {
+        QMenu* menu = show->Chart(side)->ContextMenu();
+        emit menu->aboutToShow();
+        QMenu* list = show->ScreenMenu(side);
+        ASSERT_TRUE(list->menuAction()->isVisible());
+        EXPECT_EQ(list->title(), QStringLiteral("Ekran"));
+        ASSERT_EQ(list->actions().size(), 2);
+        // Numbered as the desktop lists them, in the screens' own pixels.
+        const auto number = [&](QScreen* s) { return QString::number(screens.indexOf(s) + 1); };
+        EXPECT_EQ(entryOf(side, projector)->text(),
+                  number(projector) + QStringLiteral(": projector, 1920 × 1080"));
+        EXPECT_EQ(entryOf(side, laptop)->text(),
+                  number(laptop) + QStringLiteral(": laptop, 1280 × 800"));
+        EXPECT_TRUE(entryOf(side, projector)->isChecked());
+        EXPECT_FALSE(entryOf(side, laptop)->isChecked());
+    }
+    entryOf(Observer::Rotating, laptop)->trigger();
+    QApplication::processEvents();
+    ExpectFullScreenOn(*show, laptop, "chosen from the menu");
+    EXPECT_TRUE(entryOf(Observer::Inertial, laptop)->isChecked());
+    EXPECT_FALSE(entryOf(Observer::Inertial, projector)->isChecked());
+}
+
+TEST_F(ShowScreensTest, AWindowOnAScreenThatGoesMovesToOneThatRemains) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    ExpectFullScreenOn(*show, projector, "before");
+    show->ScreenRemoved(projector);
+    QApplication::processEvents();
+    ExpectFullScreenOn(*show, laptop, "the projector unplugged");
+    // The screen it is not on going leaves it be.
+    show->ScreenRemoved(projector);
+    ExpectFullScreenOn(*show, laptop, "another screen unplugged");
+}
+
+} // namespace
