@@ -246,8 +246,9 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
     };
     const Case cases[] = {
         {QStringLiteral("Xo=5; Zo=1"), {}},
-        {QStringLiteral("Xo=2e400"),
-         QStringLiteral("Wartość Xo to liczba spoza zakresu: „2e400”.")},
+        {QStringLiteral("Xo=2e400"), QStringLiteral("Nie można odczytać wartości Xo: „2e400”.")},
+        {QStringLiteral("Yo=1e400"),
+         QStringLiteral("Wartość Yo to liczba spoza zakresu: „1e400”.")},
         // The good values before the bad one are not taken either.
         {QStringLiteral("Xo=3; punkt=tak; obserwator=O'x'y'; Vx=abc"),
          QStringLiteral("Nie można odczytać wartości Vx: „abc”.")},
@@ -272,7 +273,7 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
         EXPECT_EQ(box.title, QStringLiteral("Vantelo"));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(box.text, c.message);
+            EXPECT_EQ(box.text.toStdString(), c.message.toStdString());
         }
         EXPECT_LE(box.text.size(), 160) << "quotes at most 40 characters of the clipboard";
         ExpectSame(Now(), before);

@@ -1,5 +1,7 @@
 #include "ArrowShape.h"
 
+#include "PixelLine.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "PixelLine.h"
+#include "ChartGeometry.h"
 
 #include <optional>
 #include <vector>
 
 // An arrow from a tail to a tip, both in (fractional) device pixels: a shaft
 // two pixels wide (or wider where asked) and a filled head nine pixels long
-// and seven wide at the tip, in pixels of the chart's layout. On a dense screen the head is built
-// from cells `scale` device pixels square, as marks are, so it keeps its shape
-// exactly; the shaft is drawn at the device's resolution like any line.
+// and seven wide at the tip, in pixels of the chart's layout. On a dense
+// screen the head is built from cells `scale` device pixels square, as marks
+// are, so it keeps its shape exactly; the shaft is drawn at the device's
+// resolution like any line.
 struct ArrowPixels {
     static constexpr int HeadLength = 9;
     static constexpr int HeadWidth = 7;

@@ -2,15 +2,8 @@
 
 #include <algorithm>
 
-ChartItemHandle ChartDisplayList::Append(const ChartItem& item) {
+void ChartDisplayList::Append(const ChartItem& item) {
     items_.push_back(item);
-    return ChartItemHandle(this, items_.size() - 1);
-}
-
-ChartItemHandle ChartDisplayList::Last() {
-    if (items_.empty())
-        return {};
-    return ChartItemHandle(this, items_.size() - 1);
 }
 
 void ChartDisplayList::DropLast() {

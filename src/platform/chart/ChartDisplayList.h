@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ChartItem.h"
-#include "ChartItemHandle.h"
 
 #include <cstddef>
 #include <deque>
@@ -9,7 +8,8 @@
 #include <vector>
 
 // The chart's items in drawing order. A deque keeps appends cheap without the
-// doubling slack of a vector, and item places never move, so handles survive.
+// doubling slack of a vector, and item places never move, so a place names
+// its item for as long as the item is there.
 //
 // The list remembers what changed since the chart last painted it: the places
 // edited and how far drops cut it back. Appends are not changes; the painter
@@ -20,9 +20,10 @@ public:
     std::size_t Count() const { return items_.size(); }
     const ChartItem& At(std::size_t index) const { return items_[index]; }
 
-    ChartItemHandle Append(const ChartItem& item);
-    ChartItemHandle Last(); // a null handle on an empty list
-    void DropLast();        // nothing on an empty list
+    void Append(const ChartItem& item);
+    void DropLast(); // nothing on an empty list
+    // The item at `index` to change: the place is noted as edited.
+    ChartItem& Edit(std::size_t index);
 
     // The places edited since the last MarkPainted, ascending and each once;
     // they may include places dropped since.
@@ -32,8 +33,6 @@ public:
     void MarkPainted();
 
 private:
-    friend class ChartItemHandle;
-    ChartItem& Edit(std::size_t index);
     void SortEdits();
 
     std::deque<ChartItem> items_;

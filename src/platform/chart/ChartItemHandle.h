@@ -13,6 +13,7 @@ class ChartDisplayList;
 class ChartItemHandle {
 public:
     ChartItemHandle() = default;
+    ChartItemHandle(ChartDisplayList& list, std::size_t index) : list_(&list), index_(index) {}
 
     explicit operator bool() const { return list_ != nullptr; }
     bool operator==(const ChartItemHandle&) const = default;
@@ -27,9 +28,6 @@ public:
     void SetColor(TColor color) const;
 
 private:
-    friend class ChartDisplayList;
-    ChartItemHandle(ChartDisplayList* list, std::size_t index) : list_(list), index_(index) {}
-
     ChartItem& Edit() const;
 
     ChartDisplayList* list_ = nullptr;

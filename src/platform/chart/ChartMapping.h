@@ -1,33 +1,8 @@
 #pragma once
 
+#include "ChartGeometry.h"
+
 #include <optional>
-
-// Inclusive pixel rectangle.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-
-    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    bool operator==(const PixelRect&) const = default;
-};
-
-struct ChartRims {
-    int left = 35;
-    int right = 15;
-    int top = 32;
-    int bottom = 32;
-    bool operator==(const ChartRims&) const = default;
-};
-
-struct ChartRanges {
-    double loX = 0.0;
-    double hiX = 10.0;
-    double loY = 0.0;
-    double hiY = 10.0;
-    bool operator==(const ChartRanges&) const = default;
-};
 
 // Data units to pixels of the control. The range ends fall on the plotting
 // area's border lines, so the area spans w + 1 columns for w = width - rims.

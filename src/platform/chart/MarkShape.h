@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelLine.h"
+#include "ChartGeometry.h"
 
 #include <cstdint>
 #include <vector>

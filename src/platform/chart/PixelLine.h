@@ -1,15 +1,9 @@
 #pragma once
 
-#include "ChartMapping.h"
+#include "ChartGeometry.h"
 #include "ChartTypes.h"
 
 #include <vector>
-
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Pixel&) const = default;
-};
 
 // The pixels of a one-pixel line between two positions given in (fractional)
 // pixel coordinates, limited to `clip`. The ends are rounded to the nearest

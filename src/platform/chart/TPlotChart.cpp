@@ -135,15 +135,17 @@ QPoint TPlotChart::LayoutPoint(QPoint at) const {
 void TPlotChart::Redraw() {
     if (width() <= 0 || height() <= 0) {
         picture_ = QImage();
-        stable_.valid = false;
+        layer_.Invalidate();
         return;
     }
     const int scale = DeviceScale();
-    const bool fresh = UpdateStableLayer(scale);
-    if (fresh || picture_.size() != stable_.base.size())
-        changes_.CopyAll(picture_, stable_.base);
+    const QFont chartFont = font();
+    const bool fresh = layer_.Update(items_, {settings_, chartFont, LayoutSize() * scale, scale},
+                                     sprites_, changes_);
+    if (fresh || picture_.size() != layer_.Base().size())
+        changes_.CopyAll(picture_, layer_.Base());
     else
-        changes_.Restore(picture_, stable_.base);
+        changes_.Restore(picture_, layer_.Base());
     // Device pixels to a pixel of the control: the screen's ratio when the
     // zoom is whole, so the picture is shown pixel for pixel.
     picture_.setDevicePixelRatio(scale / zoom_);
@@ -151,8 +153,8 @@ void TPlotChart::Redraw() {
 
     ChartPainter painter(picture_, settings_, font(), sprites_, scale);
     painter.RecordInto(changes_.Touched());
-    painter.SetLayering(Layering::Under, &stable_.coverage);
-    const std::size_t moving = std::min(stable_.stableFrom, items_.Count());
+    painter.SetLayering(Layering::Under, &layer_.Coverage());
+    const std::size_t moving = std::min(layer_.StableFrom(), items_.Count());
     for (std::size_t i = 0; i < moving; ++i)
         painter.PaintItem(items_.At(i), i);
     painter.ShowThroughCachedTexts();
@@ -170,109 +172,6 @@ void TPlotChart::Redraw() {
         update(QTransform::fromScale(zoom_, zoom_).map(changed));
     else
         update(); // a smoothed picture spreads each change over its neighbours
-}
-
-namespace {
-
-// One past the highest of the places edited below `below`; 0 for none.
-std::size_t EditedBelow(std::span<const std::size_t> edits, std::size_t below) {
-    const auto end = std::lower_bound(edits.begin(), edits.end(), below);
-    return end == edits.begin() ? 0 : *(end - 1) + 1;
-}
-
-} // namespace
-
-std::size_t TPlotChart::LayerStartWanted(std::size_t editedTo) {
-    recentEdits_[redraws_++ % recentEdits_.size()] = editedTo;
-    return *std::max_element(recentEdits_.begin(), recentEdits_.end());
-}
-
-std::size_t TPlotChart::FirstLayerEdit(std::span<const std::size_t> edits) const {
-    // Edits of items appended since the last redraw are no changes to the
-    // layer: they were never painted.
-    const auto edited = std::lower_bound(edits.begin(), edits.end(), stable_.stableFrom);
-    return edited != edits.end() ? std::min(*edited, stable_.painted) : stable_.painted;
-}
-
-std::size_t TPlotChart::LayerDamage(std::span<const std::size_t> edits) const {
-    std::size_t damaged = FirstLayerEdit(edits);
-    if (items_.DroppedTo() < damaged)
-        damaged = std::max(items_.DroppedTo(), stable_.stableFrom);
-    return damaged;
-}
-
-bool TPlotChart::WidensLayerStart(std::span<const std::size_t> edits) const {
-    if (FirstLayerEdit(edits) >= stable_.painted)
-        return false;
-    // The items below such a start cost each redraw no more than taking the
-    // latest items off may, as with a scene's first items, edited again on
-    // every step however long the list grows behind them.
-    const std::size_t start =
-        std::max(*std::max_element(recentEdits_.begin(), recentEdits_.end()),
-                 EditedBelow(edits, std::min(stable_.painted, items_.Count())));
-    return start <= LayerUndoLog::MostItems;
-}
-
-bool TPlotChart::UpdateStableLayer(int scale) {
-    const std::span<const std::size_t> edits = items_.Edits();
-    const std::size_t damaged = LayerDamage(edits);
-    const bool changed = damaged < stable_.painted;
-    const bool takeOff =
-        changed && damaged >= stable_.coverage.UndoableFrom() && !WidensLayerStart(edits);
-    // Edits of items taken off alone leave the start where it is.
-    const std::size_t wanted = LayerStartWanted(EditedBelow(
-        edits, takeOff ? stable_.stableFrom : std::min(stable_.painted, items_.Count())));
-    const bool frameChanged = !stable_.valid || stable_.scale != scale ||
-                              stable_.base.size() != LayoutSize() * scale ||
-                              stable_.settings != settings_ || stable_.font != font();
-    // An item on the layer changed or went and is not taken off alone; or
-    // the items between the wanted start and the present one have not been
-    // edited for a few redraws, so they can lie on the layer again.
-    const bool settled = wanted < stable_.stableFrom;
-    const bool fresh = frameChanged || (changed && !takeOff) || settled;
-    if (fresh)
-        RebuildStableLayer(wanted, scale);
-    else if (takeOff)
-        TakeOffStableLayer(damaged);
-    PaintStableLayer(scale);
-    return fresh;
-}
-
-void TPlotChart::TakeOffStableLayer(std::size_t from) {
-    stable_.coverage.TakeOff(from, reinterpret_cast<QRgb*>(stable_.base.bits()),
-                             *changes_.LayerPainted());
-    stable_.painted = from;
-}
-
-void TPlotChart::PaintStableLayer(int scale) {
-    const std::size_t count = items_.Count();
-    if (stable_.painted >= count)
-        return;
-    ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
-    painter.SetLayering(Layering::Over, &stable_.coverage);
-    painter.RecordInto(changes_.LayerPainted());
-    for (std::size_t i = stable_.painted; i < count; ++i) {
-        stable_.coverage.BeginItem(i);
-        painter.PaintItem(items_.At(i), i);
-    }
-    stable_.painted = count;
-}
-
-void TPlotChart::RebuildStableLayer(std::size_t stableFrom, int scale) {
-    stable_.base = QImage(LayoutSize() * scale, QImage::Format_RGB32);
-    stable_.coverage.Reset(stable_.base, stableFrom);
-    stable_.settings = settings_;
-    stable_.font = font();
-    stable_.scale = scale;
-    ChartPainter painter(stable_.base, settings_, font(), sprites_, scale);
-    painter.PaintFrame();
-    // The border and the crosshair lie over every item, whenever it comes.
-    painter.SetLayering(Layering::Top, &stable_.coverage);
-    painter.PaintBorder();
-    painter.PaintCrossHair();
-    stable_.stableFrom = stableFrom;
-    stable_.painted = stableFrom;
-    stable_.valid = true;
 }
 
 std::vector<TPlotChart::ArrowPlace> TPlotChart::OverlayArrowPlaces() {

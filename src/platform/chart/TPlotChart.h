@@ -9,16 +9,14 @@
 #include "ChartItemHandle.h"
 #include "ChartMapping.h"
 #include "ChartSettings.h"
-#include "LayerCoverage.h"
+#include "LayerCache.h"
 #include "PictureChanges.h"
 #include "TextSprites.h"
 
 #include <QImage>
 #include <QWidget>
 
-#include <array>
 #include <optional>
-#include <span>
 
 class QMenu;
 
@@ -51,7 +49,11 @@ public:
     // An arrow from (x1, y1) to (x2, y2) with a filled head at the second
     // point; a label, when given, stands just beyond the head.
     void AddArrowItem(double x1, double y1, double x2, double y2, const QString& label = {});
-    ChartItemHandle LastItem() { return items_.Last(); }
+    // A null handle on an empty list.
+    ChartItemHandle LastItem() {
+        return items_.Count() == 0 ? ChartItemHandle()
+                                   : ChartItemHandle(items_, items_.Count() - 1);
+    }
     void DropLastItem() { items_.DropLast(); }
     std::size_t ItemCount() const { return items_.Count(); }
     const ChartItem& Item(std::size_t index) const { return items_.At(index); }
@@ -173,55 +175,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The frame and the items that stay put: the items in [stableFrom,
-    // painted) lie on `base`, and `coverage` tells for each pixel which of
-    // them cover it and notes what the latest of them overwrote.
-    struct StableLayer {
-        QImage base;
-        LayerCoverage coverage;
-        ChartSettings settings;
-        QFont font;
-        int scale = 1;
-        std::size_t stableFrom = 0;
-        std::size_t painted = 0;
-        bool valid = false;
-    };
-
     ChartMapping LayoutMapping() const;
     QPoint LayoutPoint(QPoint at) const;
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
     void ForgetPointer();
     // Takes up the pointer where it now is, over the control or not.
     void RecallPointer();
-    // True when the layer was painted afresh.
-    bool UpdateStableLayer(int scale);
-    void RebuildStableLayer(std::size_t stableFrom, int scale);
-    // Takes the items from `from` on off the layer, newest first.
-    void TakeOffStableLayer(std::size_t from);
-    // Paints the items the layer has not seen onto it.
-    void PaintStableLayer(int scale);
-    // Where the layer must start: after every item edited in the last few
-    // redraws and not taken off the layer alone, so that a late edit moves it
-    // only until edits leave that item. `editedTo` is one past the highest
-    // such item edited since the last redraw.
-    std::size_t LayerStartWanted(std::size_t editedTo);
-    // The first place on the layer whose item was edited, or that changed or
-    // went, since the last redraw; `painted` when none did.
-    std::size_t FirstLayerEdit(std::span<const std::size_t> edits) const;
-    std::size_t LayerDamage(std::span<const std::size_t> edits) const;
-    // Whether the edits of items on the layer move its start past them
-    // rather than take the items from them on off.
-    bool WidensLayerStart(std::span<const std::size_t> edits) const;
-
     ChartSettings settings_;
     ChartDisplayList items_;
     std::vector<ChartItem> overlay_;
     QImage picture_;
-    StableLayer stable_;
-    // One past the highest item edited and not taken off the layer alone, for
-    // each of the last few redraws.
-    std::array<std::size_t, 4> recentEdits_{};
-    std::size_t redraws_ = 0;
+    LayerCache layer_;
     PictureChanges changes_;
     TextSprites sprites_;
     TColor dataColor_ = clBlack;

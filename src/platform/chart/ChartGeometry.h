@@ -1,0 +1,37 @@
+#pragma once
+
+// The chart's plain geometry: pixels, pixel rectangles, the rims around the
+// plotting area and the data ranges it spans.
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+// Inclusive pixel rectangle.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct ChartRims {
+    int left = 35;
+    int right = 15;
+    int top = 32;
+    int bottom = 32;
+    bool operator==(const ChartRims&) const = default;
+};
+
+struct ChartRanges {
+    double loX = 0.0;
+    double hiX = 10.0;
+    double loY = 0.0;
+    double hiY = 10.0;
+    bool operator==(const ChartRanges&) const = default;
+};
