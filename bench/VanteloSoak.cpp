@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
     std::printf("steps:                 %ld\n", steps);
     std::printf("trace items:           %zu\n", form.PlotChart1->ItemCount() - 7);
-    std::printf("simulated time:        %.1f s\n", form.Snapshot().Time);
+    std::printf("simulated time:        %.1f s\n", form.Snapshot().time);
     std::printf("step, first %d:      %.1f us\n", Sample, first);
     std::printf("step, last %d:       %.1f us\n", Sample, last);
     std::printf("peak memory:           %.1f MiB (after the first %d steps: %.1f MiB)\n",

@@ -1,34 +1,30 @@
 #pragma once
 
-#include "MotionStep.h"
+#include "RunState.h"
 #include "VectorArrows.h"
 
 #include <QObject>
 
-#include <array>
-
 class QAction;
-class QActionGroup;
 class QMenu;
+class RunModel;
 class TPlotChart;
+class VectorEntries;
 
-// The program's entries in the chart's right-button menu, after the chart's
-// own "Kopiuj wykres": the path's numbers and the set-up through the
+// The program's entries in the main chart's right-button menu, after the
+// chart's own "Kopiuj wykres": the path's numbers and the set-up through the
 // clipboard; which vectors are drawn on the moving point and at what scale
 // (these only change what is drawn, the run goes on); the ready examples.
 class ChartMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChartMenu(TPlotChart& chart, QObject* parent = nullptr);
+    ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent = nullptr);
 
     VectorChoice Vectors() const;
-    // Seen from Oxy no fictitious force acts: its entries are off there.
-    void SetObserver(Observer observer);
-
-    QMenu* VectorsMenu() const { return vectorsMenu_; }
-    QMenu* ScaleMenu() const { return scaleMenu_; }
-    QAction* VectorEntry(VectorChoice::Vector vector) const { return vectorEntries_[vector]; }
+    QMenu* VectorsMenu() const;
+    QMenu* ScaleMenu() const;
+    QAction* VectorEntry(VectorChoice::Vector vector) const;
 
     QMenu* PresetsMenu() const { return presetsMenu_; }
     QAction* CopyDataEntry() const { return copyData_; }
@@ -37,7 +33,6 @@ public:
     QAction* ShowWindowEntry() const { return showWindow_; }
 
 signals:
-    void VectorsChanged();
     void CopyDataChosen();
     void CopySetupChosen();
     void PasteSetupChosen();
@@ -46,21 +41,16 @@ signals:
     void ShowWindowChosen();
 
 private:
-    QMenu* AddSubmenu(const QString& title);
     void AddClipboardEntries();
-    void AddVectorEntries();
-    void AddScaleEntries();
     void AddPresetEntries();
 
+    RunModel& model_;
     TPlotChart& chart_;
     QMenu* menu_;
-    QMenu* vectorsMenu_ = nullptr;
-    QMenu* scaleMenu_ = nullptr;
+    VectorEntries* vectors_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;
     QAction* pasteSetup_ = nullptr;
     QAction* showWindow_ = nullptr;
-    std::array<QAction*, VectorChoice::Count> vectorEntries_{};
-    QActionGroup* scales_ = nullptr;
 };

@@ -2,31 +2,35 @@
 
 #include "ChartMenu.h"
 #include "LessonMaterial.h"
+#include "RunModel.h"
 #include "ShowWindow.h"
-#include "TForm1.h"
 #include "TPlotChart.h"
+#include "VectorArrows.h"
 
-#include <QCheckBox>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QWidget>
 
-LessonAids::LessonAids(TForm1& form, TApplication& application)
-    : QObject(&form), form_(form), menu_(new ChartMenu(*form.PlotChart1, this)),
-      lesson_(new LessonMaterial(form, application)) {
+LessonAids::LessonAids(RunModel& model, TPlotChart& chart, const Scene& scene,
+                       const SetupControls& controls, TApplication& application, QWidget& window)
+    : QObject(&window), model_(model), chart_(chart), scene_(scene), window_(window),
+      menu_(new ChartMenu(model, chart, this)),
+      lesson_(new LessonMaterial(model, controls, application, this)) {
     WireMenu();
-    auto* show = new QShortcut(QKeySequence(Qt::Key_F11), &form, [this] { OpenShowWindow(); });
+    // The arrows go with the run; the window redraws its chart after each
+    // reset and step.
+    connect(&model_, &RunModel::WasReset, this, &LessonAids::ShowVectors);
+    connect(&model_, &RunModel::Stepped, this, &LessonAids::ShowVectors);
+    // A new choice of vectors shows at once and leaves the run as it is.
+    connect(&model_, &RunModel::VectorsChanged, this, [this] {
+        ShowVectors();
+        chart_.Redraw();
+    });
+    auto* show = new QShortcut(QKeySequence(Qt::Key_F11), &window, [this] { OpenShowWindow(); });
     show->setAutoRepeat(false);
 }
 
 void LessonAids::WireMenu() {
-    // A new choice of vectors shows at once and leaves the run as it is.
-    connect(menu_, &ChartMenu::VectorsChanged, this, [this] {
-        ShowVectors();
-        form_.PlotChart1->Redraw();
-        if (show_ != nullptr)
-            show_->FollowVectors();
-        emit VectorsShown();
-    });
     connect(menu_, &ChartMenu::CopyDataChosen, lesson_, &LessonMaterial::CopyData);
     connect(menu_, &ChartMenu::CopySetupChosen, lesson_, &LessonMaterial::CopySetup);
     connect(menu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
@@ -35,8 +39,11 @@ void LessonAids::WireMenu() {
 }
 
 ShowWindow* LessonAids::OpenShowWindow() {
-    if (show_ == nullptr)
-        show_ = new ShowWindow(form_);
+    if (show_ == nullptr) {
+        show_ = new ShowWindow(model_, window_, chart_.WindColor());
+        connect(show_, &ShowWindow::StartStopRequested, this, &LessonAids::StartStopRequested);
+        connect(show_, &ShowWindow::ClearRequested, this, &LessonAids::ClearRequested);
+    }
     show_->Open();
     return show_;
 }
@@ -46,31 +53,8 @@ void LessonAids::CloseShowWindow() {
         show_->close();
 }
 
-VectorArrows::Situation LessonAids::SituationOf(const TForm1& form, Observer observer,
-                                                double time) {
-    const TForm1::State state = form.Snapshot();
-    return {{state.X0, state.Y0, state.Vx, state.Vy, state.Omega},
-            time,
-            observer,
-            form.CheckBox1->isChecked()};
-}
-
 void LessonAids::ShowVectors() {
-    VectorArrows::Show(*form_.PlotChart1, form_.SceneItems(), menu_->Vectors(),
-                       SituationOf(form_, form_.CurrentObserver(), form_.Snapshot().Time));
-}
-
-QString LessonAids::Describe(const QString& view) const {
-    return VectorArrows::DescribeChart(
-        view, menu_->Vectors(), SituationOf(form_, form_.CurrentObserver(), form_.Snapshot().Time));
-}
-
-void LessonAids::FollowReset() {
-    if (show_ != nullptr)
-        show_->FollowReset();
-}
-
-void LessonAids::FollowStep(double timeBefore) {
-    if (show_ != nullptr)
-        show_->FollowStep(timeBefore);
+    const RunState& run = model_.State();
+    VectorArrows::Show(chart_, scene_, model_.Vectors(),
+                       model_.SituationAt(run.observer, run.time));
 }

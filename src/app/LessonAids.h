@@ -1,26 +1,28 @@
 #pragma once
 
-#include "MotionStep.h"
-#include "VectorArrows.h"
+#include "SetupControls.h"
 
 #include <QObject>
-#include <QString>
 
 class ChartMenu;
 class LessonMaterial;
+class QWidget;
+class RunModel;
+class Scene;
 class ShowWindow;
 class TApplication;
-class TForm1;
+class TPlotChart;
 
 // What the main window offers a lesson beyond its designed controls: the
 // chart's menu, the arrows on the moving point, the lesson material and the
-// show window. The form tells it of each reset and step and asks it for the
-// arrows' part of the chart's description; the rest it wires up itself.
+// show window. It follows the run model; the window it serves hands it the
+// model, its chart and scene, and the controls a set-up is written into.
 class LessonAids : public QObject {
     Q_OBJECT
 
 public:
-    LessonAids(TForm1& form, TApplication& application);
+    LessonAids(RunModel& model, TPlotChart& chart, const Scene& scene,
+               const SetupControls& controls, TApplication& application, QWidget& window);
 
     ChartMenu* Menu() const { return menu_; }
     LessonMaterial* Lesson() const { return lesson_; }
@@ -29,27 +31,20 @@ public:
     ShowWindow* OpenedShowWindow() const { return show_; }
     void CloseShowWindow();
 
-    // The moving point as the form's run has it, seen by `observer` at `time`.
-    static VectorArrows::Situation SituationOf(const TForm1& form, Observer observer, double time);
-
-    // The arrows for the form's present instant, on its chart.
-    void ShowVectors();
-    // The chart's description for the form's present instant, after the
-    // description of its view.
-    QString Describe(const QString& view) const;
-    // The form's run was reset, or stepped on from `timeBefore`: the show
-    // window follows.
-    void FollowReset();
-    void FollowStep(double timeBefore);
-
 signals:
-    // Another choice of vectors is on the chart, redrawn: its description is due.
-    void VectorsShown();
+    // Asked for from the show window: the main window's Start/Stop and Wyczyść.
+    void StartStopRequested();
+    void ClearRequested();
 
 private:
     void WireMenu();
+    // The arrows for the run's present instant, on the main chart.
+    void ShowVectors();
 
-    TForm1& form_;
+    RunModel& model_;
+    TPlotChart& chart_;
+    const Scene& scene_;
+    QWidget& window_;
     ChartMenu* menu_ = nullptr;
     LessonMaterial* lesson_ = nullptr;
     ShowWindow* show_ = nullptr;

@@ -3,12 +3,11 @@
 #include "DerivedValueText.h"
 #include "PathTable.h"
 #include "Presets.h"
+#include "RunModel.h"
 #include "TApplication.h"
-#include "TForm1.h"
 #include "TNumEdit.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
-#include "TTimer.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,33 +15,29 @@
 #include <QMimeData>
 #include <QRadioButton>
 
-#include <cmath>
+LessonMaterial::LessonMaterial(const RunModel& model, const SetupControls& controls,
+                               TApplication& application, QObject* parent)
+    : QObject(parent), model_(model), controls_(controls), application_(application) {}
 
-LessonMaterial::LessonMaterial(TForm1& form, TApplication& application)
-    : QObject(&form), form_(form), application_(application) {}
+QString LessonMaterial::DecimalSeparator() const {
+    return controls_.window->locale().decimalPoint();
+}
 
 void LessonMaterial::CopyData() {
-    const TForm1::State state = form_.Snapshot();
-    const double interval = form_.Timer1->Interval() / 1000.0;
-    // The time counts whole steps; rounding takes off what adding up 0.1
-    // leaves over.
-    const double steps = std::nearbyint(state.Time / interval);
-    const auto rows = std::isfinite(steps) ? static_cast<std::int64_t>(steps) : 0;
+    // The run as it was reset, not the fields as they may have been typed since.
+    const RunState& run = model_.State();
     QGuiApplication::clipboard()->setText(
-        PathTable::Text({state.X0, state.Y0, state.Vx, state.Vy, state.Omega}, rows, interval,
-                        form_.DecimalSeparator()));
+        PathTable::Text(run.motion, run.StepsTaken(), run.stepSeconds, DecimalSeparator()));
 }
 
 MotionSetup LessonMaterial::Present() const {
+    const auto& f = controls_.fields;
     MotionSetup setup;
-    setup.x0 = form_.NumEdit1->NumericValue();
-    setup.y0 = form_.NumEdit2->NumericValue();
-    setup.vx = form_.NumEdit3->NumericValue();
-    setup.vy = form_.NumEdit4->NumericValue();
-    setup.omega = form_.NumEdit5->NumericValue();
-    setup.observer = form_.RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;
-    setup.centred = form_.CheckBox2->isChecked();
-    setup.movingPoint = form_.CheckBox1->isChecked();
+    setup.motion = {f[0]->NumericValue(), f[1]->NumericValue(), f[2]->NumericValue(),
+                    f[3]->NumericValue(), f[4]->NumericValue()};
+    setup.observer = ObserverAt(controls_.observer->ItemIndex());
+    setup.centred = controls_.centred->isChecked();
+    setup.movingPoint = controls_.movingPoint->isChecked();
     return setup;
 }
 
@@ -61,49 +56,47 @@ void LessonMaterial::PasteSetup() {
     Apply(reading.setup);
 }
 
+void LessonMaterial::WriteFields(const std::array<QString, 5>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        controls_.fields[i]->SetText(texts[i]);
+}
+
 void LessonMaterial::Apply(const MotionSetup& setup) {
-    const std::pair<TNumEdit*, QString> fields[] = {
-        {form_.NumEdit1, SetupText::FieldText(setup.x0, true)},
-        {form_.NumEdit2, SetupText::FieldText(setup.y0, false)},
-        {form_.NumEdit3, SetupText::FieldText(setup.vx, true)},
-        {form_.NumEdit4, SetupText::FieldText(setup.vy, true)},
-        {form_.NumEdit5, SetupText::FieldText(setup.omega, true)},
-    };
-    for (const auto& [field, text] : fields)
-        field->SetText(text);
+    const MotionParameters& m = setup.motion;
+    // Yo alone reads an exponent.
+    WriteFields({SetupText::FieldText(m.x0, true), SetupText::FieldText(m.y0, false),
+                 SetupText::FieldText(m.vx, true), SetupText::FieldText(m.vy, true),
+                 SetupText::FieldText(m.omega, true)});
     ClickClear();
     // Stopped now, so the check boxes take clicks; each change resets the
     // scene again, as it would for a user.
-    const int observer = setup.observer == Observer::Rotating ? 1 : 0;
-    if (form_.RadioGroup1->ItemIndex() != observer)
-        form_.RadioGroup1->Button(observer)->click();
-    if (form_.CheckBox2->isChecked() != setup.centred)
-        form_.CheckBox2->click();
-    if (form_.CheckBox1->isChecked() != setup.movingPoint)
-        form_.CheckBox1->click();
+    const int observer = ItemIndexOf(setup.observer);
+    if (controls_.observer->ItemIndex() != observer)
+        controls_.observer->Button(observer)->click();
+    if (controls_.centred->isChecked() != setup.centred)
+        controls_.centred->click();
+    if (controls_.movingPoint->isChecked() != setup.movingPoint)
+        controls_.movingPoint->click();
 }
 
 void LessonMaterial::ApplyPreset(int index) {
     const auto presets = Presets::All();
     if (index < 0 || index >= static_cast<int>(presets.size()))
         return;
-    const Preset& preset = presets[static_cast<std::size_t>(index)];
-    const QString separator = form_.DecimalSeparator();
-    const std::pair<TNumEdit*, double> fields[] = {
-        {form_.NumEdit1, preset.x0}, {form_.NumEdit2, preset.y0},    {form_.NumEdit3, preset.vx},
-        {form_.NumEdit4, preset.vy}, {form_.NumEdit5, preset.omega},
-    };
-    for (const auto& [field, value] : fields)
-        field->SetText(DerivedFieldText(value, separator));
+    const MotionParameters& m = presets[static_cast<std::size_t>(index)].motion;
+    const QString separator = DecimalSeparator();
+    WriteFields({DerivedFieldText(m.x0, separator), DerivedFieldText(m.y0, separator),
+                 DerivedFieldText(m.vx, separator), DerivedFieldText(m.vy, separator),
+                 DerivedFieldText(m.omega, separator)});
     ClickClear();
     // An example is a whole case: the point with its trace, and a view in
     // which the whole curve fits. The observer stays the class's choice.
-    if (!form_.CheckBox2->isChecked())
-        form_.CheckBox2->click();
-    if (!form_.CheckBox1->isChecked())
-        form_.CheckBox1->click();
+    if (!controls_.centred->isChecked())
+        controls_.centred->click();
+    if (!controls_.movingPoint->isChecked())
+        controls_.movingPoint->click();
 }
 
 void LessonMaterial::ClickClear() {
-    form_.SpeedButton4->click();
+    controls_.clear->click();
 }

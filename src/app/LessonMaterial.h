@@ -1,11 +1,12 @@
 #pragma once
 
+#include "SetupControls.h"
 #include "SetupText.h"
 
 #include <QObject>
 
+class RunModel;
 class TApplication;
-class TForm1;
 
 // What the chart's menu offers for a lesson, carried out on the main window as
 // a user would do it by hand: the path's numbers for a spreadsheet, the set-up
@@ -15,7 +16,8 @@ class LessonMaterial : public QObject {
     Q_OBJECT
 
 public:
-    LessonMaterial(TForm1& form, TApplication& application);
+    LessonMaterial(const RunModel& model, const SetupControls& controls, TApplication& application,
+                   QObject* parent = nullptr);
 
     // The path since the last reset, one row a step, in the locale's numbers.
     void CopyData();
@@ -32,9 +34,12 @@ public:
 
 private:
     void Apply(const MotionSetup& setup);
+    void WriteFields(const std::array<QString, 5>& texts);
     // Stops and starts again from time 0 with the fields' values.
     void ClickClear();
+    QString DecimalSeparator() const;
 
-    TForm1& form_;
+    const RunModel& model_;
+    SetupControls controls_;
     TApplication& application_;
 };

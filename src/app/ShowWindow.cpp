@@ -1,20 +1,17 @@
 #include "ShowWindow.h"
 
-#include "ChartMenu.h"
-#include "LessonAids.h"
-#include "Readout.h"
+#include "ChartSubmenu.h"
+#include "NumberText.h"
+#include "RunModel.h"
 #include "ShowLayout.h"
 #include "ShowScreens.h"
-#include "TForm1.h"
 #include "TPlotChart.h"
-#include "TSpeedButton.h"
-#include "TTimer.h"
 #include "VectorArrows.h"
+#include "VectorEntries.h"
 #include "ViewOptions.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -40,15 +37,17 @@ QFont TextFont(const QFont& windowFont, int pixels) {
 
 } // namespace
 
-ShowWindow::ShowWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
+    : QWidget(&mainWindow, Qt::Window), model_(model), mainWindow_(mainWindow),
+      windColor_(windColor) {
     setWindowTitle(QStringLiteral("Vantelo: pokaz"));
     setAccessibleName(windowTitle());
     setAccessibleDescription(
         QStringLiteral("Ten sam ruch widziany jednocześnie z układu Oxy (po lewej) "
                        "i z układu O'x'y' (po prawej)."));
-    setWindowIcon(form.windowIcon());
-    setFont(form.font());
-    setPalette(form.palette());
+    setWindowIcon(mainWindow.windowIcon());
+    setFont(mainWindow.font());
+    setPalette(mainWindow.palette());
     setAutoFillBackground(true);
     CreateSide(Side(Observer::Inertial), Observer::Inertial,
                QStringLiteral("Obserwator w układzie Oxy"));
@@ -82,13 +81,16 @@ ShowWindow::ShowWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
         AddMenuEntries(side);
     AddKeys();
     connect(qApp, &QGuiApplication::screenRemoved, this, &ShowWindow::ScreenRemoved);
+    connect(&model_, &RunModel::WasReset, this, &ShowWindow::FollowReset);
+    connect(&model_, &RunModel::Stepped, this, &ShowWindow::FollowStep);
+    connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
 void ShowWindow::CreateSide(Frame& side, Observer observer, const QString& title) {
     side.observer = observer;
     side.chart = new TPlotChart(this);
-    side.chart->SetWindColor(form_.PlotChart1->WindColor());
+    side.chart->SetWindColor(windColor_);
     // The frames' names keep their capitals: "Wykres: obserwator w układzie O'x'y'".
     QString name = title;
     name[0] = name[0].toLower();
@@ -101,28 +103,15 @@ void ShowWindow::AddMenuEntries(Frame& side) {
     // Presenting full screen, the teacher changes the arrows here: the same
     // entries as the main window's menu, so a choice shows in both.
     QMenu& menu = *side.chart->ContextMenu();
-    const ChartMenu& main = *form_.ChartEntries();
     menu.addSeparator();
-    AddSubmenu(menu, main.VectorsMenu()->title())->addActions(main.VectorsMenu()->actions());
-    AddSubmenu(menu, main.ScaleMenu()->title())->addActions(main.ScaleMenu()->actions());
+    side.vectors = new VectorEntries(model_, *side.chart, this);
     menu.addSeparator();
     menu.addAction(coverEntry_);
-    side.screens = AddSubmenu(menu, QStringLiteral("Ekran"));
+    side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), *side.chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.
     connect(&menu, &QMenu::aboutToShow, this, [this, screens] { ListScreens(*screens); });
     ListScreens(*screens);
-}
-
-QMenu* ShowWindow::AddSubmenu(QMenu& menu, const QString& title) {
-    auto* submenu = new QMenu(title, &menu);
-    submenu->setAccessibleName(title);
-    submenu->setToolTipsVisible(true);
-    // A popup is a window of its own and does not take the chart's font.
-    connect(&menu, &QMenu::aboutToShow, submenu,
-            [&menu, submenu] { submenu->setFont(menu.font()); });
-    menu.addMenu(submenu);
-    return submenu;
 }
 
 void ShowWindow::ListScreens(QMenu& menu) {
@@ -145,13 +134,18 @@ void ShowWindow::ListScreens(QMenu& menu) {
     }
 }
 
-QScreen* ShowWindow::ScreenForShow() const {
-    const QList<QScreen*> screens = QGuiApplication::screens();
+QScreen* ShowWindow::PickScreen(const QList<QScreen*>& screens) const {
     std::vector<QRect> places;
     for (const QScreen* screen : screens)
         places.push_back(screen->geometry());
-    const int picked = ShowScreens::Pick(places, static_cast<int>(screens.indexOf(form_.screen())));
-    return picked >= 0 ? screens[picked] : form_.screen();
+    const int picked =
+        ShowScreens::Pick(places, static_cast<int>(screens.indexOf(mainWindow_.screen())));
+    return picked >= 0 ? screens[picked] : nullptr;
+}
+
+QScreen* ShowWindow::ScreenForShow() const {
+    QScreen* picked = PickScreen(QGuiApplication::screens());
+    return picked != nullptr ? picked : mainWindow_.screen();
 }
 
 void ShowWindow::MoveToScreen(QScreen* screen) {
@@ -177,19 +171,9 @@ void ShowWindow::MoveToScreen(QScreen* screen) {
 void ShowWindow::ScreenRemoved(QScreen* screen) {
     if (isHidden() || screen != this->screen())
         return;
-    const QList<QScreen*> remaining = [&] {
-        QList<QScreen*> all = QGuiApplication::screens();
-        all.removeAll(screen);
-        return all;
-    }();
-    if (remaining.isEmpty())
-        return;
-    std::vector<QRect> places;
-    for (const QScreen* s : remaining)
-        places.push_back(s->geometry());
-    const int picked =
-        ShowScreens::Pick(places, static_cast<int>(remaining.indexOf(form_.screen())));
-    MoveToScreen(remaining[picked >= 0 ? picked : 0]);
+    QList<QScreen*> remaining = QGuiApplication::screens();
+    remaining.removeAll(screen);
+    MoveToScreen(PickScreen(remaining));
 }
 
 QSize ShowWindow::NormalSize() const {
@@ -206,8 +190,8 @@ void ShowWindow::AddKeys() {
     };
     key(Qt::Key_F11, [this] { ToggleFullScreen(); });
     key(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
-    key(Qt::Key_F5, [this] { form_.SpeedButton3->click(); });
-    key(Qt::Key_F6, [this] { form_.SpeedButton4->click(); });
+    key(Qt::Key_F5, [this] { emit StartStopRequested(); });
+    key(Qt::Key_F6, [this] { emit ClearRequested(); });
 }
 
 void ShowWindow::ToggleFullScreen() {
@@ -249,19 +233,16 @@ void ShowWindow::Open() {
     if (!following_) {
         following_ = true;
         if (!built_) {
-            const TForm1::State state = form_.Snapshot();
+            const MotionParameters& motion = model_.State().motion;
             for (Frame& side : sides_)
-                side.scene.Build(*side.chart, state.X0, state.Y0);
+                side.scene.Build(*side.chart, motion.x0, motion.y0);
             built_ = true;
         }
         // The whole trace since the last reset, stepped again as the main
         // window stepped it.
-        const double interval = form_.Timer1->Interval() / 1000.0;
-        const double steps = std::nearbyint(form_.Snapshot().Time / interval);
-        const auto count = std::isfinite(steps) ? static_cast<std::int64_t>(steps) : 0;
         FollowReset();
         for (Frame& side : sides_) {
-            CatchUpSide(side, count);
+            CatchUpSide(side, model_.State().StepsTaken());
             ShowSide(side);
         }
         ShowTime();
@@ -301,26 +282,20 @@ void ShowWindow::FollowVectors() {
 
 void ShowWindow::ResetSide(Frame& side) {
     TPlotChart& chart = *side.chart;
-    if (form_.CheckBox2->isChecked()) {
-        ShowCentredView(chart);
-    } else {
-        chart.SetRangeHiX(10);
-        chart.SetRangeLoX(0);
-        ShowCornerView(chart, side.observer);
-    }
+    const RunState& run = model_.State();
+    ShowView(chart, side.observer, run.centred);
     NameAxes(chart, side.scene, side.observer);
-    ShowMovingPoint(side.scene, form_.CheckBox1->isChecked());
-    const TForm1::State state = form_.Snapshot();
+    ShowMovingPoint(side.scene, run.pointShown);
     side.time = 0.0;
-    side.scene.Reset(chart, state.X0, state.Y0);
+    side.scene.Reset(chart, run.motion.x0, run.motion.y0);
     // Every change of the view or of the parameters comes with a reset.
-    side.view = DescribeView(chart, side.observer, form_.CheckBox1->isChecked(), state.Omega);
+    side.view = DescribeView(chart, side.observer, run.pointShown, run.motion.omega);
 }
 
 MotionInput ShowWindow::InputFor(const Frame& side) const {
-    const TForm1::State state = form_.Snapshot();
-    return {side.observer, form_.CheckBox1->isChecked(), state.Vx, state.Vy,
-            state.Omega,   form_.Timer1->Interval()};
+    const RunState& run = model_.State();
+    return {side.observer, run.pointShown, run.motion,
+            static_cast<int>(std::lround(run.stepSeconds * 1000))};
 }
 
 void ShowWindow::StepSide(Frame& side, double timeBefore) {
@@ -342,8 +317,8 @@ void ShowWindow::CatchUpSide(Frame& side, std::int64_t steps) {
 }
 
 void ShowWindow::ShowSide(Frame& side) {
-    const VectorArrows::Situation now = LessonAids::SituationOf(form_, side.observer, side.time);
-    const VectorChoice vectors = form_.ChartEntries()->Vectors();
+    const VectorArrows::Situation now = model_.SituationAt(side.observer, side.time);
+    const VectorChoice& vectors = model_.Vectors();
     VectorArrows::Show(*side.chart, side.scene, vectors, now);
     side.chart->Redraw();
     // Described as the main window describes its chart, arrows included.

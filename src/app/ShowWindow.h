@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartTypes.h"
 #include "MotionStep.h"
 #include "Scene.h"
 
@@ -12,19 +13,23 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScreen;
-class TForm1;
+class RunModel;
 class TPlotChart;
+class VectorEntries;
 
 // The window for showing to a class: both frames side by side, as large as
-// the screen allows. It follows the main window on every tick: the same
+// the screen allows. It follows the run model on every tick: the same
 // parameters, instant and options, each chart moved by the motion step for
 // its own observer, whatever observer the main window has chosen. Closing it
-// changes nothing in the main window.
+// changes nothing in the run. It asks the main window for Start/Stop and
+// Wyczyść, which it does not own.
 class ShowWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ShowWindow(TForm1& form);
+    // A window of its own over `mainWindow`, whose look it takes; the charts'
+    // margins in `windColor`.
+    ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor);
 
     // Full screen, with the charts as the main window's would be after the
     // same run; on a screen beside the main window's where there is one. An
@@ -43,12 +48,10 @@ public:
     // The chart menus' "Ekran" submenus, one a chart.
     QMenu* ScreenMenu(Observer observer) const { return Side(observer).screens; }
 
-    // The main window's run, followed: a reset to time 0, and one step from
-    // the time the main window had before its step.
-    void FollowReset();
-    void FollowStep(double timeBefore);
-    // The arrows on the moving point changed.
-    void FollowVectors();
+signals:
+    // F5 and F6, as in the main window.
+    void StartStopRequested();
+    void ClearRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +63,7 @@ private:
         TPlotChart* chart = nullptr;
         QLabel* title = nullptr;
         QMenu* screens = nullptr;
+        VectorEntries* vectors = nullptr;
         Scene scene;
         double time = 0.0;
         QString view; // the chart's description but for the time
@@ -69,9 +73,15 @@ private:
 
     void CreateSide(Frame& side, Observer observer, const QString& title);
     void AddKeys();
+    // The run, followed: a reset to time 0, and one step from the time the
+    // run had before its step; the arrows on the moving point changed.
+    void FollowReset();
+    void FollowStep(double timeBefore);
+    void FollowVectors();
     void AddMenuEntries(Frame& side);
-    QMenu* AddSubmenu(QMenu& menu, const QString& title);
     void ListScreens(QMenu& menu);
+    // The screen for the show among `screens`; none for none.
+    QScreen* PickScreen(const QList<QScreen*>& screens) const;
     QScreen* ScreenForShow() const;
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
@@ -92,7 +102,9 @@ private:
     void ShowSide(Frame& side);
     void ShowTime();
 
-    TForm1& form_;
+    RunModel& model_;
+    QWidget& mainWindow_;
+    TColor windColor_;
     std::array<Frame, 2> sides_;
     QLabel* time_ = nullptr;
     QRect timeBand_; // where the layout puts the time

@@ -1,15 +1,18 @@
 #include "TForm1.h"
 
-#include "ChartMenu.h"
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
 #include "FormControls.h"
+#include "LessonAids.h"
 #include "MotionStep.h"
+#include "NumberText.h"
 #include "ParameterField.h"
-#include "Readout.h"
 #include "RunControl.h"
+#include "RunModel.h"
+#include "SetupControls.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
+#include "VectorArrows.h"
 #include "ViewOptions.h"
 
 #include <QCheckBox>
@@ -77,7 +80,14 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, const QString& text, QRect geomet
 TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
-    aids_ = new LessonAids(*this, application_);
+    model_ = new RunModel(this);
+    const SetupControls setupControls{{NumEdit1, NumEdit2, NumEdit3, NumEdit4, NumEdit5},
+                                      RadioGroup1,
+                                      CheckBox2,
+                                      CheckBox1,
+                                      SpeedButton4,
+                                      this};
+    aids_ = new LessonAids(*model_, *PlotChart1, scene_, setupControls, application_, *this);
     WireHandlers();
     AddKeyboardShortcuts();
     decimalSeparator_ = locale().decimalPoint();
@@ -182,12 +192,14 @@ void TForm1::NameForScreenReaders() {
 void TForm1::DescribeChart() {
     // The view changes only with a reset, the time with every tick: only the
     // time is worked out again on a tick.
-    viewDescription_ = DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), Omega);
+    viewDescription_ =
+        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), run_.motion.omega);
     DescribeChartTime();
 }
 
 void TForm1::DescribeChartTime() {
-    PlotChart1->setAccessibleDescription(aids_->Describe(viewDescription_));
+    PlotChart1->setAccessibleDescription(VectorArrows::DescribeChart(
+        viewDescription_, model_->Vectors(), model_->SituationAt(run_.observer, run_.time)));
 }
 
 void TForm1::WireHandlers() {
@@ -196,7 +208,6 @@ void TForm1::WireHandlers() {
     const auto wire = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
         connect(control, signal, this, [this, control, handler] {
             application_.Run([&] { (this->*handler)(control); });
-            aids_->Menu()->SetObserver(CurrentObserver());
             ShowReadout();
         });
     };
@@ -209,7 +220,10 @@ void TForm1::WireHandlers() {
     wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
     connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
-    connect(aids_, &LessonAids::VectorsShown, this, &TForm1::DescribeChartTime);
+    connect(model_, &RunModel::VectorsChanged, this, &TForm1::DescribeChartTime);
+    // The show window asks for what only this window's buttons do.
+    connect(aids_, &LessonAids::StartStopRequested, SpeedButton3, &TSpeedButton::click);
+    connect(aids_, &LessonAids::ClearRequested, SpeedButton4, &TSpeedButton::click);
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -242,7 +256,7 @@ void TForm1::ShowReadout() {
     const auto pointer = PlotChart1->Pointer();
     if (pointer && isActiveWindow()) {
         QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
-                           ReadoutText(pointer->x, pointer->y, Time, CurrentObserver()),
+                           ReadoutText(pointer->x, pointer->y, run_.time, CurrentObserver()),
                            PlotChart1);
         readoutShown_ = true;
     } else if (readoutShown_) {
@@ -267,42 +281,64 @@ void TForm1::TimerEvent() {
 void TForm1::FormCreate(QObject*) {
     GroupBox1->setVisible(CheckBox1->isChecked());
     GroupBox2->setVisible(CheckBox1->isChecked());
-    ReadParameters();
-    Time = 0;
+    ReadRun();
     BuildScene();
+    model_->PublishReset(run_);
     DescribeChart();
-    aids_->ShowVectors();
     PlotChart1->Redraw();
 }
 
-void TForm1::ReadParameters() {
-    X0 = NumEdit1->NumericValue();
-    Y0 = NumEdit2->NumericValue();
-    Vx = NumEdit3->NumericValue();
-    Vy = NumEdit4->NumericValue();
-    Omega = NumEdit5->NumericValue();
+void TForm1::ReadRun() {
+    run_.motion = {NumEdit1->NumericValue(), NumEdit2->NumericValue(), NumEdit3->NumericValue(),
+                   NumEdit4->NumericValue(), NumEdit5->NumericValue()};
+    run_.time = 0;
+    run_.observer = CurrentObserver();
+    run_.centred = CheckBox2->isChecked();
+    run_.pointShown = CheckBox1->isChecked();
+    run_.stepSeconds = Timer1->Interval() / 1000.0;
 }
 
 void TForm1::BuildScene() {
-    scene_.Build(*PlotChart1, X0, Y0);
+    scene_.Build(*PlotChart1, run_.motion.x0, run_.motion.y0);
 }
 
 void TForm1::ResetScene() {
-    scene_.Reset(*PlotChart1, X0, Y0);
+    scene_.Reset(*PlotChart1, run_.motion.x0, run_.motion.y0);
 }
 
 Observer TForm1::CurrentObserver() const {
-    return RadioGroup1->ItemIndex() == 1 ? Observer::Rotating : Observer::Inertial;
+    return ObserverAt(RadioGroup1->ItemIndex());
+}
+
+ChartMenu* TForm1::ChartEntries() const {
+    return aids_->Menu();
+}
+
+LessonMaterial* TForm1::Lesson() const {
+    return aids_->Lesson();
+}
+
+ShowWindow* TForm1::OpenShowWindow() {
+    return aids_->OpenShowWindow();
+}
+
+ShowWindow* TForm1::OpenedShowWindow() const {
+    return aids_->OpenedShowWindow();
 }
 
 void TForm1::Timer1Timer(QObject*) {
-    const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), Vx, Vy, Omega,
+    const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), run_.motion,
                             Timer1->Interval()};
-    const double before = Time;
-    MotionStep(*PlotChart1, scene_, input, Time);
-    aids_->ShowVectors();
+    const double before = run_.time;
+    try {
+        MotionStep(*PlotChart1, scene_, input, run_.time);
+    } catch (...) {
+        // The failed step's time went by: every view shows it.
+        model_->PublishStep(run_, before);
+        throw;
+    }
+    model_->PublishStep(run_, before);
     PlotChart1->Redraw();
-    aids_->FollowStep(before);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
@@ -315,32 +351,23 @@ void TForm1::SpeedButton4Click(QObject*) {
     Timer1->SetEnabled(false);
     SpeedButton4->SetDown(false);
     ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
-    ReadParameters();
-    Time = 0;
+    ReadRun();
     ResetScene();
+    model_->PublishReset(run_);
     DescribeChart();
-    aids_->ShowVectors();
     PlotChart1->Redraw();
-    aids_->FollowReset();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
     const Observer observer = CurrentObserver();
-    if (!CheckBox2->isChecked())
-        ShowCornerView(*PlotChart1, observer);
+    ShowView(*PlotChart1, observer, CheckBox2->isChecked());
     NameAxes(*PlotChart1, scene_, observer);
     SpeedButton4Click(nullptr);
     PlotChart1->Redraw();
 }
 
 void TForm1::CheckBox2Click(QObject*) {
-    if (CheckBox2->isChecked()) {
-        ShowCentredView(*PlotChart1);
-    } else {
-        PlotChart1->SetRangeHiX(10);
-        PlotChart1->SetRangeLoX(0);
-        ShowCornerView(*PlotChart1, CurrentObserver());
-    }
+    ShowView(*PlotChart1, CurrentObserver(), CheckBox2->isChecked());
     SpeedButton4Click(nullptr);
     PlotChart1->Redraw();
 }

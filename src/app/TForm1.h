@@ -1,15 +1,19 @@
 #pragma once
 
-#include "LessonAids.h"
-#include "MotionStep.h"
+#include "RunState.h"
 #include "Scene.h"
 
 #include <QWidget>
 
+class ChartMenu;
+class LessonAids;
+class LessonMaterial;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class RunModel;
+class ShowWindow;
 class TApplication;
 class TNumEdit;
 class TPlotChart;
@@ -18,9 +22,10 @@ class TSpeedButton;
 class TTimer;
 
 // The main window: the chart on the left, the observer, the view options and
-// the five parameters on the right, Start and Wyczyść at the top. It holds the
-// simulation's state, and every user action is one of its handlers, run one at
-// a time by the event loop.
+// the five parameters on the right, Start and Wyczyść at the top. It runs the
+// simulation and publishes the run to its run model, which every other view
+// reads; every user action is one of its handlers, run one at a time by the
+// event loop.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -62,18 +67,17 @@ public:
     void CheckBox2Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-    struct State {
-        double X0, Y0, Vx, Vy, Omega, Time;
-    };
-    State Snapshot() const { return {X0, Y0, Vx, Vy, Omega, Time}; }
+    // The run: the values read at the last reset and the time since.
+    const RunState& Snapshot() const { return run_; }
+    RunModel* Run() const { return model_; }
     const Scene& SceneItems() const { return scene_; }
     QString DecimalSeparator() const { return decimalSeparator_; }
     Observer CurrentObserver() const;
     // What the form offers a lesson beyond its designed controls.
-    ChartMenu* ChartEntries() const { return aids_->Menu(); }
-    LessonMaterial* Lesson() const { return aids_->Lesson(); }
-    ShowWindow* OpenShowWindow() { return aids_->OpenShowWindow(); }
-    ShowWindow* OpenedShowWindow() const { return aids_->OpenedShowWindow(); }
+    ChartMenu* ChartEntries() const;
+    LessonMaterial* Lesson() const;
+    ShowWindow* OpenShowWindow();
+    ShowWindow* OpenedShowWindow() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,7 +98,8 @@ private:
     // chart's description and in the readout at the pointer.
     void ShowTime();
     void ShowReadout();
-    void ReadParameters();
+    // The five fields, the options and the timer's step, as a reset reads them.
+    void ReadRun();
     void BuildScene();
     void ResetScene();
     void TimerEvent();
@@ -102,16 +107,11 @@ private:
 
     TApplication& application_;
     Scene scene_;
+    RunModel* model_ = nullptr;
     LessonAids* aids_ = nullptr;
     QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.
     bool readoutShown_ = false;
-
-    double X0 = 0.0;
-    double Y0 = 0.0;
-    double Vx = 0.0;
-    double Vy = 0.0;
-    double Omega = 0.0;
-    double Time = 0.0;
+    RunState run_;
 };

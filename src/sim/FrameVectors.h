@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunState.h"
+
 // The vectors drawn on the moving point, per unit mass, in the observer's
 // frame at time t. Worked out from the closed form of the motion in double
 // precision, never from drawn positions, so they hold however long the run.
@@ -8,19 +10,6 @@
 // is at r' = R(-omega t)(r0 + v t) and moves with v' = R(-omega t) v - omega
 // z x r'. No real force acts on it, so its acceleration there is the sum of
 // the two fictitious ones: Coriolis -2 omega z x v' and centrifugal omega^2 r'.
-
-struct Vector2 {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-struct MotionParameters {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double vx = 0.0;
-    double vy = 0.0;
-    double omega = 0.0;
-};
 
 struct FrameVectors {
     Vector2 place;       // where the point is

@@ -39,7 +39,7 @@ struct StepConstants {
 StepConstants ConstantsFor(const MotionInput& input) {
     const long double dt = input.intervalMs / 1000.0L;
     const long double angle =
-        input.observer == Observer::Inertial ? input.omega * dt : -(input.omega * dt);
+        input.observer == Observer::Inertial ? input.motion.omega * dt : -(input.motion.omega * dt);
     return {dt, std::cos(angle), std::sin(angle)};
 }
 
@@ -54,7 +54,7 @@ void Step(SceneValues& scene, const MotionInput& input, const StepConstants& k, 
         // Uniform motion in a straight line; O'x'y' and the point it carries
         // turn counter-clockwise for positive omega.
         scene.moved[Point] = true;
-        TranslateItem(items[Point], input.vx * k.dt, input.vy * k.dt);
+        TranslateItem(items[Point], input.motion.vx * k.dt, input.motion.vy * k.dt);
         if (input.traced)
             trace.push_back({oldX, oldY, items[Point].X1, items[Point].Y1});
         for (const Place item : {LineX, LabelX, LineY, Carried, LabelY}) {
@@ -67,8 +67,8 @@ void Step(SceneValues& scene, const MotionInput& input, const StepConstants& k, 
     // Seen from O'x'y' the point is its inertial position turned back by
     // omega * t, worked out afresh each step so no error accumulates.
     scene.moved[Inertial] = true;
-    TranslateItem(items[Inertial], input.vx * k.dt, input.vy * k.dt);
-    const long double phi = -(input.omega * static_cast<long double>(time));
+    TranslateItem(items[Inertial], input.motion.vx * k.dt, input.motion.vy * k.dt);
+    const long double phi = -(input.motion.omega * static_cast<long double>(time));
     const RotatedPoint seen =
         Rotate(items[Inertial].X1, items[Inertial].Y1, std::cos(phi), std::sin(phi));
     scene.moved[Point] = true;

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "RunState.h"
+
 #include <cstdint>
 
 class TPlotChart;
 class Scene;
 
-enum class Observer { Inertial = 0, Rotating = 1 }; // in Oxy, in O'x'y'
-
 struct MotionInput {
     Observer observer = Observer::Inertial;
     bool traced = false; // the moving point is shown, so each step leaves a trace segment
-    double vx = 0.0;
-    double vy = 0.0;
-    double omega = 0.0;
+    MotionParameters motion;
     int intervalMs = 100;
 };
 

@@ -1,5 +1,7 @@
 #include "PathTable.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -52,7 +54,7 @@ template <class Char> Char* PutDigits(Char* out, std::uint64_t value) {
 template <class Char>
 Char* Localise(Char* out, std::string_view written, std::basic_string_view<Char> separator,
                char exponent) {
-    if (written.front() == '-' && written.find_first_of("123456789") == std::string_view::npos)
+    if (written.front() == '-' && ShowsOnlyZeros(written))
         written.remove_prefix(1);
     for (const char c : written) {
         if (c == '.')
@@ -159,12 +161,9 @@ void PreferLargePages(void* begin, std::size_t bytes) {
 namespace PathTable {
 
 PathPoint At(const MotionParameters& p, double time) {
-    const double x = p.x0 + p.vx * time;
-    const double y = p.y0 + p.vy * time;
-    const double angle = p.omega * time;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {x, y, x * c + y * s, y * c - x * s, std::hypot(x, y)};
+    const Vector2 inertial = MotionIn(p, Observer::Inertial, time).place;
+    const Vector2 rotating = MotionIn(p, Observer::Rotating, time).place;
+    return {inertial.x, inertial.y, rotating.x, rotating.y, std::hypot(inertial.x, inertial.y)};
 }
 
 std::string Cell(double value, int decimals, std::string_view separator) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameVectors.h"
+#include "RunState.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunState.h"
+
 #include <QString>
 
 #include <span>
@@ -9,11 +11,7 @@
 struct Preset {
     QString name;
     QString toolTip;
-    double x0;
-    double y0;
-    double vx;
-    double vy;
-    double omega;
+    MotionParameters motion;
 };
 
 namespace Presets {

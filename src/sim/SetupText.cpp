@@ -124,7 +124,8 @@ QString Assign(MotionSetup& setup, Key key, QStringView value) {
         if (!(*number >= format.rangeLow && *number <= format.rangeHigh))
             return QStringLiteral("Wartość %1 to liczba spoza zakresu: %2.")
                 .arg(KeyName(key), Quote(value));
-        double* const targets[] = {&setup.x0, &setup.y0, &setup.vx, &setup.vy, &setup.omega};
+        MotionParameters& m = setup.motion;
+        double* const targets[] = {&m.x0, &m.y0, &m.vx, &m.vy, &m.omega};
         *targets[key] = *number;
         return {};
     }
@@ -178,8 +179,9 @@ QString Format(const MotionSetup& setup) {
                           NumberFormats[static_cast<std::size_t>(key)].inputFormat == itFixPoint);
     };
     return QStringLiteral("Xo=%1; Yo=%2; Vx=%3; Vy=%4; ω=%5; obserwator=%6; środek=%7; punkt=%8")
-        .arg(number(setup.x0, KeyX0), number(setup.y0, KeyY0), number(setup.vx, KeyVx),
-             number(setup.vy, KeyVy), number(setup.omega, KeyOmega),
+        .arg(number(setup.motion.x0, KeyX0), number(setup.motion.y0, KeyY0),
+             number(setup.motion.vx, KeyVx), number(setup.motion.vy, KeyVy),
+             number(setup.motion.omega, KeyOmega),
              (setup.observer == Observer::Rotating ? Rotating : Inertial).toString(),
              (setup.centred ? Yes : No).toString(), (setup.movingPoint ? Yes : No).toString());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MotionStep.h"
+#include "RunState.h"
 
 #include <QString>
 
@@ -8,11 +8,7 @@
 //   Xo=5; Yo=0; Vx=0; Vy=2; ω=0.4; obserwator=Oxy; środek=nie; punkt=tak
 
 struct MotionSetup {
-    double x0 = 5.0;
-    double y0 = 0.0;
-    double vx = 0.0;
-    double vy = 2.0;
-    double omega = 0.4;
+    MotionParameters motion{5.0, 0.0, 0.0, 2.0, 0.4};
     Observer observer = Observer::Inertial;
     bool centred = false;     // "(0,0) w środku"
     bool movingPoint = false; // "ruchomy punkt"

@@ -1,6 +1,6 @@
 #include "VectorArrows.h"
 
-#include "Readout.h"
+#include "NumberText.h"
 #include "Scene.h"
 #include "TPlotChart.h"
 

@@ -2,7 +2,7 @@
 
 #include "ChartItem.h"
 #include "FrameVectors.h"
-#include "MotionStep.h"
+#include "RunState.h"
 
 #include <QString>
 
@@ -18,6 +18,8 @@ struct VectorChoice {
     enum Vector { Velocity, Coriolis, Centrifugal, InertialSum, Count };
     std::array<bool, Count> shown{};
     double scale = 1.0;
+
+    bool operator==(const VectorChoice&) const = default;
 };
 
 // The arrows on the moving point: the velocity, and in O'x'y' the two

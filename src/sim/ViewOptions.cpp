@@ -23,6 +23,16 @@ void ShowCentredView(TPlotChart& chart) {
     chart.SetXAxisPos(xapBottom);
 }
 
+void ShowView(TPlotChart& chart, Observer observer, bool centred) {
+    if (centred) {
+        ShowCentredView(chart);
+        return;
+    }
+    chart.SetRangeHiX(10);
+    chart.SetRangeLoX(0);
+    ShowCornerView(chart, observer);
+}
+
 void NameAxes(TPlotChart& chart, const Scene& scene, Observer observer) {
     const bool inertial = observer == Observer::Inertial;
     const QString x = QStringLiteral("X");

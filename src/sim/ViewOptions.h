@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MotionStep.h"
+#include "RunState.h"
 
 #include <QString>
 
@@ -16,6 +16,9 @@ class Scene;
 void ShowCornerView(TPlotChart& chart, Observer observer);
 // x and y from -10 to 10, the scale along the bottom.
 void ShowCentredView(TPlotChart& chart);
+// The view for an observer with "(0,0) w środku" on or off: the centred
+// view, or x from 0 to 10 and the observer's corner.
+void ShowView(TPlotChart& chart, Observer observer, bool centred);
 // The observer's axis names on the chart and the moving frame's on its labels.
 void NameAxes(TPlotChart& chart, const Scene& scene, Observer observer);
 // The start mark and the moving point shown (open circle, filled disc) or hidden.

@@ -105,7 +105,7 @@ TEST_F(ChartCopy, CopyingLeavesTheRunWhereItWas) {
     QMenu* menu = OpenMenu({300, 100});
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form->Snapshot().Time, state.Time);
+    EXPECT_EQ(form->Snapshot().time, state.time);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + 12u);
 }
 

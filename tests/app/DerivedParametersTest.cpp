@@ -26,20 +26,20 @@ TEST_F(DerivedParameters, StartValuesDeriveEachOther) {
     form->NumEdit4->SetText(QStringLiteral("7.00"));
     Derive(form->SpeedButton1); // Vy = 0.4 * 5
     EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("2.00"));
-    EXPECT_EQ(form->Snapshot().Vy, 2.0);
+    EXPECT_EQ(form->Snapshot().motion.vy, 2.0);
     form->NumEdit5->SetText(QStringLiteral("0.100"));
     Derive(form->SpeedButton2); // omega = 2 / 5
     EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.400"));
-    EXPECT_EQ(form->Snapshot().Omega, 0.4);
-    EXPECT_EQ(form->Snapshot().Time, 0.0);
+    EXPECT_EQ(form->Snapshot().motion.omega, 0.4);
+    EXPECT_EQ(form->Snapshot().time, 0.0);
 }
 
 TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
     form->NumEdit1->SetText(QStringLiteral("3.00"));
     Derive(form->SpeedButton2); // 2 / 3
     EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.666"));
-    EXPECT_EQ(form->Snapshot().Omega, 0.666);
-    EXPECT_EQ(form->Snapshot().X0, 3.0) << "the reset read every field";
+    EXPECT_EQ(form->Snapshot().motion.omega, 0.666);
+    EXPECT_EQ(form->Snapshot().motion.x0, 3.0) << "the reset read every field";
 
     form->NumEdit1->SetText(QStringLiteral("1.99"));
     form->NumEdit4->SetText(QStringLiteral("1.59"));
@@ -68,7 +68,7 @@ TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
     form->NumEdit1->SetText(QStringLiteral("20000000.00"));
     Derive(form->SpeedButton1); // 2E7 has no point: refused, the last value stays
     EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1.23"));
-    EXPECT_EQ(form->Snapshot().Vy, 1.23);
+    EXPECT_EQ(form->Snapshot().motion.vy, 1.23);
 }
 
 TEST_F(DerivedParameters, ACommaLocaleStillWritesAPoint) {
@@ -114,9 +114,9 @@ TEST_F(DerivedParameters, DivisionByZeroShowsTheBoxAndChangesNothingWhileTheRunG
         EXPECT_GE(ticksWhileOpen, 1) << "the run goes on behind the box";
         EXPECT_EQ(form->NumEdit5->text(), QStringLiteral("0.400"));
         const auto after = form->Snapshot();
-        EXPECT_EQ(after.X0, before.X0);
-        EXPECT_EQ(after.Omega, before.Omega);
-        EXPECT_GT(after.Time, before.Time) << "not reset";
+        EXPECT_EQ(after.motion.x0, before.motion.x0);
+        EXPECT_EQ(after.motion.omega, before.motion.omega);
+        EXPECT_GT(after.time, before.time) << "not reset";
         ASSERT_EQ(items, 10u);
         EXPECT_GE(form->PlotChart1->ItemCount(), items) << "the trace was not dropped";
         EXPECT_TRUE(form->Timer1->Enabled());

@@ -31,12 +31,12 @@ TEST_F(FormTest, StartsStoppedWithTheDesignValues) {
         EXPECT_DOUBLE_EQ(fields[i]->NumericValue(), values[i]) << i;
     }
     const auto state = form->Snapshot();
-    EXPECT_EQ(state.X0, 5.0);
-    EXPECT_EQ(state.Y0, 0.0);
-    EXPECT_EQ(state.Vx, 0.0);
-    EXPECT_EQ(state.Vy, 2.0);
-    EXPECT_EQ(state.Omega, 0.4);
-    EXPECT_EQ(state.Time, 0.0);
+    EXPECT_EQ(state.motion.x0, 5.0);
+    EXPECT_EQ(state.motion.y0, 0.0);
+    EXPECT_EQ(state.motion.vx, 0.0);
+    EXPECT_EQ(state.motion.vy, 2.0);
+    EXPECT_EQ(state.motion.omega, 0.4);
+    EXPECT_EQ(state.time, 0.0);
 
     EXPECT_FALSE(form->GroupBox1->isVisible());
     EXPECT_FALSE(form->GroupBox2->isVisible());

@@ -51,7 +51,7 @@ Seen Look(const TForm1& form) {
     return {
         form.SpeedButton3->Down(),    form.SpeedButton3->text(),
         form.Timer1->Enabled(),       form.CheckBox1->isEnabled() && form.CheckBox2->isEnabled(),
-        form.SpeedButton4->Down(),    form.Snapshot().Time,
+        form.SpeedButton4->Down(),    form.Snapshot().time,
         form.PlotChart1->ItemCount(), form.PlotChart1->Picture()};
 }
 
@@ -115,7 +115,7 @@ TEST_F(Keyboard, F5AndF6ActAsClicksInEveryStateOfTheRunControl) {
         keyed->show();
         QApplication::setActiveWindow(keyed.get());
         Reach(*keyed, c.from);
-        const double timeBefore = keyed->Snapshot().Time;
+        const double timeBefore = keyed->Snapshot().time;
         Press(*keyed, c.key);
 
         const Seen seen = Look(*keyed);
@@ -146,16 +146,16 @@ TEST_F(Keyboard, KeysWorkWhereverTheFocusIs) {
         SCOPED_TRACE(place->metaObject()->className());
         place->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), place);
-        const double timeBefore = form->Snapshot().Time;
+        const double timeBefore = form->Snapshot().time;
         Press(*form, Qt::Key_F5);
         EXPECT_TRUE(form->Timer1->Enabled());
         EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Stop"));
         Tick(*form, 2);
         Press(*form, Qt::Key_F5);
         EXPECT_FALSE(form->Timer1->Enabled());
-        EXPECT_NEAR(form->Snapshot().Time, timeBefore + 0.2, 1e-9);
+        EXPECT_NEAR(form->Snapshot().time, timeBefore + 0.2, 1e-9);
         Press(*form, Qt::Key_F6);
-        EXPECT_EQ(form->Snapshot().Time, 0.0);
+        EXPECT_EQ(form->Snapshot().time, 0.0);
         EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
     }
     EXPECT_EQ(form->NumEdit1->text(), QStringLiteral("5.00")) << "the keys type nothing";

@@ -54,7 +54,7 @@ protected:
     // Everything a set-up covers, and the run's state.
     struct Seen {
         QStringList fields;
-        TForm1::State state;
+        RunState state;
         int observer;
         bool centred, point, running;
     };
@@ -68,12 +68,12 @@ protected:
     }
     static void ExpectSame(const Seen& a, const Seen& b) {
         EXPECT_EQ(a.fields, b.fields);
-        EXPECT_EQ(a.state.X0, b.state.X0);
-        EXPECT_EQ(a.state.Y0, b.state.Y0);
-        EXPECT_EQ(a.state.Vx, b.state.Vx);
-        EXPECT_EQ(a.state.Vy, b.state.Vy);
-        EXPECT_EQ(a.state.Omega, b.state.Omega);
-        EXPECT_EQ(a.state.Time, b.state.Time);
+        EXPECT_EQ(a.state.motion.x0, b.state.motion.x0);
+        EXPECT_EQ(a.state.motion.y0, b.state.motion.y0);
+        EXPECT_EQ(a.state.motion.vx, b.state.motion.vx);
+        EXPECT_EQ(a.state.motion.vy, b.state.motion.vy);
+        EXPECT_EQ(a.state.motion.omega, b.state.motion.omega);
+        EXPECT_EQ(a.state.time, b.state.time);
         EXPECT_EQ(a.observer, b.observer);
         EXPECT_EQ(a.centred, b.centred);
         EXPECT_EQ(a.point, b.point);
@@ -112,12 +112,14 @@ TEST_F(LessonMaterialTest, PresetsStartTheirCaseOverWithThePointAndTheCentredVie
             EXPECT_EQ(entry->toolTip(), preset.toolTip);
             // Each field shows the value as a derived one is written into it,
             // to its own number of decimals, and the run takes what it shows.
-            const TForm1::State s = form->Snapshot();
+            const RunState s = form->Snapshot();
             const std::pair<TNumEdit*, double> shown[] = {
-                {form->NumEdit1, s.X0}, {form->NumEdit2, s.Y0},    {form->NumEdit3, s.Vx},
-                {form->NumEdit4, s.Vy}, {form->NumEdit5, s.Omega},
+                {form->NumEdit1, s.motion.x0},    {form->NumEdit2, s.motion.y0},
+                {form->NumEdit3, s.motion.vx},    {form->NumEdit4, s.motion.vy},
+                {form->NumEdit5, s.motion.omega},
             };
-            const double wanted[] = {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
+            const MotionParameters& m = preset.motion;
+            const double wanted[] = {m.x0, m.y0, m.vx, m.vy, m.omega};
             for (int f = 0; f < 5; ++f) {
                 const auto [field, value] = shown[f];
                 EXPECT_TRUE(
@@ -126,7 +128,7 @@ TEST_F(LessonMaterialTest, PresetsStartTheirCaseOverWithThePointAndTheCentredVie
                 EXPECT_EQ(value, field->NumericValue());
                 EXPECT_NEAR(value, wanted[f], 0.005);
             }
-            EXPECT_EQ(s.Time, 0.0);
+            EXPECT_EQ(s.time, 0.0);
             EXPECT_FALSE(form->Timer1->Enabled());
             EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
             EXPECT_EQ(form->PlotChart1->ItemCount(), 7u) << "no trace is left";
@@ -150,9 +152,10 @@ TEST_F(LessonMaterialTest, TheThrowAsItsFieldsShowItComesBackToTheThrower) {
     QMenu* menu = form->ChartEntries()->PresetsMenu();
     ASSERT_TRUE(
         ChooseInChartMenu(*form->PlotChart1, menu->actions().at(throwing - presets.begin()), menu));
-    const TForm1::State s = form->Snapshot();
+    const RunState s = form->Snapshot();
     const PathPoint back =
-        PathTable::At({s.X0, s.Y0, s.Vx, s.Vy, s.Omega}, std::numbers::pi / s.Omega);
+        PathTable::At({s.motion.x0, s.motion.y0, s.motion.vx, s.motion.vy, s.motion.omega},
+                      std::numbers::pi / s.motion.omega);
     EXPECT_LE(std::hypot(back.xr - 5, back.yr), 0.03);
 }
 
@@ -197,8 +200,9 @@ TEST_F(LessonMaterialTest, SetupCopiedAndPastedBackRestoresEverything) {
             copied[keyAndValue[0]] = keyAndValue[1];
     }
     const std::pair<const char*, double> named[] = {
-        {"Xo", saved.state.X0}, {"Yo", saved.state.Y0},   {"Vx", saved.state.Vx},
-        {"Vy", saved.state.Vy}, {"ω", saved.state.Omega},
+        {"Xo", saved.state.motion.x0},   {"Yo", saved.state.motion.y0},
+        {"Vx", saved.state.motion.vx},   {"Vy", saved.state.motion.vy},
+        {"ω", saved.state.motion.omega},
     };
     for (const auto& [key, value] : named) {
         bool read = false;
@@ -221,12 +225,12 @@ TEST_F(LessonMaterialTest, SetupCopiedAndPastedBackRestoresEverything) {
     // Each value back in its own field, the options as they were, and the run
     // stopped at its start.
     const Seen restored = Now();
-    EXPECT_EQ(restored.state.X0, 3.25);
-    EXPECT_EQ(restored.state.Y0, -1.5e-3);
-    EXPECT_EQ(restored.state.Vx, 0.75);
-    EXPECT_EQ(restored.state.Vy, -2.5);
-    EXPECT_EQ(restored.state.Omega, -0.125);
-    EXPECT_EQ(restored.state.Time, 0.0);
+    EXPECT_EQ(restored.state.motion.x0, 3.25);
+    EXPECT_EQ(restored.state.motion.y0, -1.5e-3);
+    EXPECT_EQ(restored.state.motion.vx, 0.75);
+    EXPECT_EQ(restored.state.motion.vy, -2.5);
+    EXPECT_EQ(restored.state.motion.omega, -0.125);
+    EXPECT_EQ(restored.state.time, 0.0);
     EXPECT_EQ(restored.observer, saved.observer);
     EXPECT_EQ(restored.centred, saved.centred);
     EXPECT_EQ(restored.point, saved.point);

@@ -56,7 +56,7 @@ TEST_F(Reliability, WindowFaultsWhileRunningLeaveTimeAndSceneGoingOn) {
     EXPECT_SAME_PICTURE(OnScreen(chart), chart.Picture().copy(0, 0, 460, 473));
     step();
     form->resize(775, 513);
-    EXPECT_NEAR(form->Snapshot().Time, ticks * 0.1, 1e-9);
+    EXPECT_NEAR(form->Snapshot().time, ticks * 0.1, 1e-9);
     EXPECT_NEAR(form->SceneItems().PointMark->Y1, 2 * ticks * 0.1, 1e-9);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + ticks);
     EXPECT_EQ(form->PlotChart1->pos(), QPoint(0, 40));
@@ -103,8 +103,9 @@ TEST_F(Reliability, ExtremeParametersReachTheRunWhole) {
             if (form->CheckBox2->isChecked() != centred)
                 form->CheckBox2->click();
             QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-            const TForm1::State state = form->Snapshot();
-            const double parameters[] = {state.X0, state.Y0, state.Vx, state.Vy, state.Omega};
+            const RunState state = form->Snapshot();
+            const double parameters[] = {state.motion.x0, state.motion.y0, state.motion.vx,
+                                         state.motion.vy, state.motion.omega};
             EXPECT_EQ(parameters[field], sign * 1.7e308);
 
             QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
@@ -117,13 +118,13 @@ TEST_F(Reliability, ExtremeParametersReachTheRunWhole) {
                 ASSERT_EQ(watcher.Boxes().size(), 1u);
                 EXPECT_EQ(watcher.Boxes()[0].title, QStringLiteral("Vantelo"));
                 EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("Floating point overflow."));
-                EXPECT_NEAR(form->Snapshot().Time, 1.1, 1e-9);
+                EXPECT_NEAR(form->Snapshot().time, 1.1, 1e-9);
                 EXPECT_FALSE(form->Timer1->Enabled()) << "the failing run is halted";
             } else {
                 // Huge positions and omega only turn items, and a turn keeps
                 // the distance from the origin.
                 EXPECT_TRUE(watcher.Boxes().empty());
-                EXPECT_NEAR(form->Snapshot().Time, 3.0, 1e-9);
+                EXPECT_NEAR(form->Snapshot().time, 3.0, 1e-9);
             }
             EXPECT_SAME_PICTURE(form->PlotChart1->Picture(), form->PlotChart1->RenderFromScratch());
             if (form->SpeedButton3->Down())

@@ -1,5 +1,7 @@
 #include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
+#include "NumberText.h"
+#include "RunModel.h"
 #include "SceneChecks.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
@@ -42,19 +44,19 @@ TEST_F(RunControl, StartStopAndClearFollowTheStateTable) {
     Click(form->SpeedButton3);
     ExpectState(true, "Stop", true);
     Tick(3);
-    const double time = form->Snapshot().Time;
+    const double time = form->Snapshot().time;
     EXPECT_NEAR(time, 0.3, 1e-12);
 
     Click(form->SpeedButton3);
     ExpectState(false, "Start", false);
-    EXPECT_EQ(form->Snapshot().Time, time) << "stopping keeps the scene";
+    EXPECT_EQ(form->Snapshot().time, time) << "stopping keeps the scene";
     Click(form->SpeedButton3);
     Tick();
-    EXPECT_NEAR(form->Snapshot().Time, 0.4, 1e-12) << "starting again continues";
+    EXPECT_NEAR(form->Snapshot().time, 0.4, 1e-12) << "starting again continues";
 
     Click(form->SpeedButton4); // Wyczyść while running
     ExpectState(false, "Start", false);
-    EXPECT_EQ(form->Snapshot().Time, 0.0);
+    EXPECT_EQ(form->Snapshot().time, 0.0);
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
     ExpectSceneAtRest(5, 0);
 }
@@ -84,10 +86,10 @@ TEST_F(RunControl, ParametersTypedWhileStoppedWaitForTheReset) {
     form->NumEdit3->SetText(QStringLiteral("1.00"));
     Click(form->SpeedButton3);
     Tick();
-    EXPECT_EQ(form->Snapshot().Vx, 0.0);
+    EXPECT_EQ(form->Snapshot().motion.vx, 0.0);
     EXPECT_NEAR(form->SceneItems().PointMark->X1, 5.0, 1e-12);
     Click(form->SpeedButton4);
-    EXPECT_EQ(form->Snapshot().Vx, 1.0);
+    EXPECT_EQ(form->Snapshot().motion.vx, 1.0);
     Click(form->SpeedButton3);
     Tick();
     EXPECT_NEAR(form->SceneItems().PointMark->X1, 5.1, 1e-12);
@@ -107,7 +109,7 @@ TEST_F(RunControl, TimerTicksArriveWhileEnabledAndStopAtOnce) {
     QSignalSpy ticks(form->Timer1, &TTimer::OnTimer);
     Click(form->SpeedButton3);
     ASSERT_TRUE(ticks.wait(2000));
-    EXPECT_GT(form->Snapshot().Time, 0.0);
+    EXPECT_GT(form->Snapshot().time, 0.0);
     Click(form->SpeedButton3);
     const int seen = static_cast<int>(ticks.count());
     QTest::qWait(300);
@@ -117,14 +119,14 @@ TEST_F(RunControl, TimerTicksArriveWhileEnabledAndStopAtOnce) {
 TEST_F(RunControl, AFailingStepShowsOneBoxAndHaltsTheRun) {
     form->NumEdit3->SetText(QStringLiteral("1") + QString(308, u'0') + QStringLiteral(".00"));
     Click(form->SpeedButton4);
-    ASSERT_EQ(form->Snapshot().Vx, 1e308);
+    ASSERT_EQ(form->Snapshot().motion.vx, 1e308);
     Click(form->SpeedButton3);
     bool timerRanWhileOpen = true;
     ErrorBoxWatcher watcher([&] { timerRanWhileOpen = form->Timer1->Enabled(); });
     double timeBefore = 0;
     double pointBefore = 0;
     for (int i = 0; i < 40 && form->Timer1->Enabled(); ++i) {
-        timeBefore = form->Snapshot().Time;
+        timeBefore = form->Snapshot().time;
         pointBefore = form->SceneItems().PointMark->X1;
         Tick();
     }
@@ -137,8 +139,12 @@ TEST_F(RunControl, AFailingStepShowsOneBoxAndHaltsTheRun) {
     EXPECT_EQ(box.buttons, 1);
     EXPECT_FALSE(timerRanWhileOpen) << "the run stops before the box shows";
     // The step ended where it raised: time advanced, the point did not move.
-    EXPECT_NEAR(form->Snapshot().Time, timeBefore + 0.1, 1e-9);
+    EXPECT_NEAR(form->Snapshot().time, timeBefore + 0.1, 1e-9);
     EXPECT_EQ(form->SceneItems().PointMark->X1, pointBefore);
+    // Every view reads the time the failed step took.
+    EXPECT_EQ(form->Run()->State().time, form->Snapshot().time);
+    EXPECT_TRUE(
+        form->PlotChart1->accessibleDescription().contains(DescribeTime(form->Snapshot().time)));
     ExpectState(true, "Stop", false);
     Click(form->SpeedButton3);
     ExpectState(false, "Start", false);

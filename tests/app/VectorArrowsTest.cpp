@@ -115,12 +115,12 @@ TEST_F(VectorArrowsTest, ChoosingAnEntryRedrawsAtOnceWithoutRestartingTheRun) {
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     Ticks(*form, 20);
     const QImage before = form->PlotChart1->Picture();
-    const double time = form->Snapshot().Time;
+    const double time = form->Snapshot().time;
     const std::size_t trace = form->PlotChart1->ItemCount();
 
     Entry(Vector::Coriolis)->trigger();
     EXPECT_NE(form->PlotChart1->Picture(), before);
-    EXPECT_EQ(form->Snapshot().Time, time);
+    EXPECT_EQ(form->Snapshot().time, time);
     EXPECT_EQ(form->PlotChart1->ItemCount(), trace);
     EXPECT_TRUE(form->Timer1->Enabled());
 
@@ -134,7 +134,7 @@ TEST_F(VectorArrowsTest, ChoosingAnEntryRedrawsAtOnceWithoutRestartingTheRun) {
     ASSERT_EQ(twice->text(), QStringLiteral("×2"));
     twice->trigger();
     EXPECT_DOUBLE_EQ(length(), 2 * atOne);
-    EXPECT_EQ(form->Snapshot().Time, time);
+    EXPECT_EQ(form->Snapshot().time, time);
     // The clipboard gets the arrows as shown.
     form->PlotChart1->CopyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
@@ -146,8 +146,8 @@ TEST_F(VectorArrowsTest, ChoosingAnEntryRedrawsAtOnceWithoutRestartingTheRun) {
 TEST_F(VectorArrowsTest, EachScaleEntryDrawsTheVectorItsFactorTimesLong) {
     PointShown(*form);
     Entry(Vector::Velocity)->setChecked(true);
-    const TForm1::State s = form->Snapshot();
-    const double speed = std::hypot(s.Vx, s.Vy);
+    const RunState s = form->Snapshot();
+    const double speed = std::hypot(s.motion.vx, s.motion.vy);
     ASSERT_GT(speed, 0.0);
     QMenu* scales = form->ChartEntries()->ScaleMenu();
     const std::pair<QString, double> cases[] = {

@@ -47,7 +47,7 @@ protected:
     }
     void ExpectAtRest() {
         EXPECT_FALSE(form->Timer1->Enabled());
-        EXPECT_EQ(form->Snapshot().Time, 0.0);
+        EXPECT_EQ(form->Snapshot().time, 0.0);
         EXPECT_EQ(form->PlotChart1->ItemCount(), 7u);
     }
     const QImage& Picture() const { return form->PlotChart1->Picture(); }
@@ -155,7 +155,7 @@ TEST_F(ViewOptions, ViewChangesRestartFromTimeZeroAndTheObserverHaltsARun) {
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
     Tick(2);
     ChooseObserver(1);
-    EXPECT_NEAR(form->Snapshot().Time, 0.2, 1e-12);
+    EXPECT_NEAR(form->Snapshot().time, 0.2, 1e-12);
     EXPECT_TRUE(form->Timer1->Enabled());
 }
 

@@ -18,8 +18,9 @@ std::uint64_t Bits(double value) {
 }
 
 bool Same(const MotionSetup& a, const MotionSetup& b) {
-    return Bits(a.x0) == Bits(b.x0) && Bits(a.y0) == Bits(b.y0) && Bits(a.vx) == Bits(b.vx) &&
-           Bits(a.vy) == Bits(b.vy) && Bits(a.omega) == Bits(b.omega) && a.observer == b.observer &&
+    return Bits(a.motion.x0) == Bits(b.motion.x0) && Bits(a.motion.y0) == Bits(b.motion.y0) &&
+           Bits(a.motion.vx) == Bits(b.motion.vx) && Bits(a.motion.vy) == Bits(b.motion.vy) &&
+           Bits(a.motion.omega) == Bits(b.motion.omega) && a.observer == b.observer &&
            a.centred == b.centred && a.movingPoint == b.movingPoint;
 }
 
@@ -67,16 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const MotionSetup& read = overA.setup;
     const MotionSetup& readB = overB.setup;
-    Check(SetOrKept(read.x0, readB.x0, a.x0, b.x0) && SetOrKept(read.y0, readB.y0, a.y0, b.y0) &&
-          SetOrKept(read.vx, readB.vx, a.vx, b.vx) && SetOrKept(read.vy, readB.vy, a.vy, b.vy) &&
-          SetOrKept(read.omega, readB.omega, a.omega, b.omega));
+    Check(SetOrKept(read.motion.x0, readB.motion.x0, a.motion.x0, b.motion.x0) &&
+          SetOrKept(read.motion.y0, readB.motion.y0, a.motion.y0, b.motion.y0) &&
+          SetOrKept(read.motion.vx, readB.motion.vx, a.motion.vx, b.motion.vx) &&
+          SetOrKept(read.motion.vy, readB.motion.vy, a.motion.vy, b.motion.vy) &&
+          SetOrKept(read.motion.omega, readB.motion.omega, a.motion.omega, b.motion.omega));
     Check((read.observer == readB.observer ||
            (read.observer == a.observer && readB.observer == b.observer)) &&
           (read.centred == readB.centred ||
            (read.centred == a.centred && readB.centred == b.centred)) &&
           (read.movingPoint == readB.movingPoint ||
            (read.movingPoint == a.movingPoint && readB.movingPoint == b.movingPoint)));
-    for (const double value : {read.x0, read.y0, read.vx, read.vy, read.omega})
+    for (const double value :
+         {read.motion.x0, read.motion.y0, read.motion.vx, read.motion.vy, read.motion.omega})
         Check(InRange(value));
 
     const QString line = SetupText::Format(read);

@@ -23,7 +23,7 @@ TEST(ExtremeParameters, StepsEndCleanlyOrWithOneMathError) {
                 scene.Build(*chart, p[0], p[1]);
                 scene.CarriedMark.SetMarkCode(17);
                 scene.PointMark.SetMarkCode(24);
-                const MotionInput input{observer, true, p[2], p[3], p[4], 100};
+                const MotionInput input{observer, true, {p[0], p[1], p[2], p[3], p[4]}, 100};
                 double time = 0;
                 int faults = 0;
                 for (int i = 0; i < 1000 && faults == 0; ++i) {

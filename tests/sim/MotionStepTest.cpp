@@ -14,7 +14,7 @@ protected:
     void SetUp() override { scene.Build(*chart, 5, 0); }
 
     void Steps(int count, Observer observer, bool traced = false, double omega = 0.4) {
-        const MotionInput input{observer, traced, 0.0, 2.0, omega, 100};
+        const MotionInput input{observer, traced, {0.0, 0.0, 0.0, 2.0, omega}, 100};
         for (int i = 0; i < count; ++i)
             MotionStep(*chart, scene, input, time);
     }
@@ -110,7 +110,7 @@ TEST_P(MotionStepOrder, AFaultingTurnLeavesTheLaterItemsAsTheyWere) {
     const double far = 1.75e308;
     scene.Build(*chart, far, far);
     double time = 0;
-    const MotionInput input{c.observer, false, -1.7e308, -1.7e308, 0.4, 100};
+    const MotionInput input{c.observer, false, {0.0, 0.0, -1.7e308, -1.7e308, 0.4}, 100};
     EXPECT_THROW(MotionStep(*chart, scene, input, time), EOverflow);
     EXPECT_NEAR(scene.PointMark->X1 / 1e308, c.observer == Observer::Inertial ? 1.58 : 1.64, 0.01)
         << "the point moved before any turn";

@@ -21,7 +21,7 @@ const Preset& Named(const QString& name) {
 }
 
 MotionParameters Parameters(const Preset& preset) {
-    return {preset.x0, preset.y0, preset.vx, preset.vy, preset.omega};
+    return preset.motion;
 }
 
 TEST(Presets, EachHasItsOwnNameAndOneSentenceOnIt) {
@@ -99,17 +99,18 @@ TEST(Presets, EachShowsWhatItsNameSays) {
 }
 
 TEST(Presets, TheThrowMeetsTheThrowerAfterHalfATurn) {
-    const Preset& p = Named(QStringLiteral("Rzut do siebie (powrót po pół obrotu)"));
+    const MotionParameters& p =
+        Named(QStringLiteral("Rzut do siebie (powrót po pół obrotu)")).motion;
     // Vx is -10 omega / pi to the two decimals its field shows, and that is
     // what a run takes; the point then misses the thrower, at his start place
     // in O'x'y', by about a pixel of the chart.
     EXPECT_NEAR(p.vx, -10 * p.omega / std::numbers::pi, 0.005);
     EXPECT_EQ(p.vx, std::round(p.vx * 100) / 100);
     const double halfTurn = std::numbers::pi / p.omega;
-    const PathPoint back = PathTable::At(Parameters(p), halfTurn);
+    const PathPoint back = PathTable::At(p, halfTurn);
     EXPECT_LE(std::hypot(back.xr - p.x0, back.yr - p.y0), 0.03);
     // Half-way it passes through the origin.
-    EXPECT_LE(PathTable::At(Parameters(p), halfTurn / 2).r, 0.03);
+    EXPECT_LE(PathTable::At(p, halfTurn / 2).r, 0.03);
 }
 
 } // namespace

@@ -13,8 +13,9 @@ namespace {
 // Equal to the last bit, so that -0 and 0 or a rounded double do not pass.
 bool Same(const MotionSetup& a, const MotionSetup& b) {
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    return bits(a.x0) == bits(b.x0) && bits(a.y0) == bits(b.y0) && bits(a.vx) == bits(b.vx) &&
-           bits(a.vy) == bits(b.vy) && bits(a.omega) == bits(b.omega) && a.observer == b.observer &&
+    return bits(a.motion.x0) == bits(b.motion.x0) && bits(a.motion.y0) == bits(b.motion.y0) &&
+           bits(a.motion.vx) == bits(b.motion.vx) && bits(a.motion.vy) == bits(b.motion.vy) &&
+           bits(a.motion.omega) == bits(b.motion.omega) && a.observer == b.observer &&
            a.centred == b.centred && a.movingPoint == b.movingPoint;
 }
 

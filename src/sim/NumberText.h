@@ -1,12 +1,19 @@
 #pragma once
 
-#include "MotionStep.h"
+#include "RunState.h"
 
 #include <QString>
 
-// The numbers read off the running scene for a person: the pointer's place in
-// the observer's frame and the simulated time. They use "." whatever the
-// language, as the chart's scale numbers do.
+#include <string_view>
+
+// Numbers as a person reads them: the pointer's place in the observer's frame
+// and the simulated time. They use "." whatever the language, as the chart's
+// scale numbers do.
+
+// Whether a number written in fixed notation shows nothing but zeros, so
+// that its minus sign would only make the same place read as another: "-0.00"
+// is "0.00".
+bool ShowsOnlyZeros(std::string_view written);
 
 // A value with a fixed number of decimals; one that rounds to zero shows no
 // minus sign.

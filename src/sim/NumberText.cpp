@@ -1,11 +1,16 @@
-#include "Readout.h"
+#include "NumberText.h"
+
+bool ShowsOnlyZeros(std::string_view written) {
+    if (!written.empty() && written.front() == '-')
+        written.remove_prefix(1);
+    return !written.empty() && written.find_first_not_of("0.") == std::string_view::npos;
+}
 
 QString FixedDecimals(double value, int decimals) {
     QString text = QString::number(value, 'f', decimals);
-    // A small negative value rounds to "-0.00", which reads as a different
-    // place from "0.00" though it is the same.
-    const bool allZeros = text.count(u'0') + text.count(u'.') + 1 == text.size();
-    if (text.startsWith(u'-') && allZeros)
+    // A small negative value rounds to "-0.00".
+    const QByteArray ascii = text.toLatin1();
+    if (text.startsWith(u'-') && ShowsOnlyZeros({ascii.constData(), std::size_t(ascii.size())}))
         text.remove(0, 1);
     return text;
 }

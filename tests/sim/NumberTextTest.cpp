@@ -1,4 +1,4 @@
-#include "Readout.h"
+#include "NumberText.h"
 
 #include <QLocale>
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "RunState.h"
+#include "VectorArrows.h"
+
+#include <QObject>
+
+// The run as every view reads it: the state the main window's run has
+// reached (the values read at its last reset, not the fields as they are
+// now), and the arrows chosen for the moving point. The main window
+// publishes its run here after every reset and step; views read the state
+// and follow the signals, and none of them knows the window.
+class RunModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RunModel(QObject* parent = nullptr);
+
+    const RunState& State() const { return state_; }
+    const VectorChoice& Vectors() const { return vectors_; }
+    // The moving point as the run has it, seen by `observer` at `time`.
+    VectorArrows::Situation SituationAt(Observer observer, double time) const;
+
+    // The run started again from time 0.
+    void PublishReset(const RunState& state);
+    // The run stepped on from `timeBefore`; also after a step that failed,
+    // with the time that step took.
+    void PublishStep(const RunState& state, double timeBefore);
+    // Another choice of arrows or scale; the run goes on as it is.
+    void SetVectors(const VectorChoice& vectors);
+
+signals:
+    void WasReset();
+    void Stepped(double timeBefore);
+    void VectorsChanged();
+
+private:
+    RunState state_;
+    VectorChoice vectors_;
+};

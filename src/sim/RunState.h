@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+// The run as the views read it: the motion's values, the time it has reached,
+// and how it is shown. Plain values, so that a view, a test or a benchmark
+// holds a copy of the run without the window that makes it.
+
+// The observer's frame: the inertial Oxy or O'x'y', turning at omega. The
+// observer's radio group lists them in this order.
+enum class Observer { Inertial = 0, Rotating = 1 };
+
+inline Observer ObserverAt(int itemIndex) {
+    return itemIndex == 1 ? Observer::Rotating : Observer::Inertial;
+}
+inline int ItemIndexOf(Observer observer) {
+    return static_cast<int>(observer);
+}
+
+// The five values of the motion: the start point, the velocity in Oxy and
+// the angular velocity of O'x'y', in units, units per second and radians
+// per second.
+struct MotionParameters {
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double vx = 0.0;
+    double vy = 0.0;
+    double omega = 0.0;
+
+    bool operator==(const MotionParameters&) const = default;
+};
+
+struct Vector2 {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// Where the point is and how it moves, seen from one frame.
+struct FrameMotion {
+    Vector2 place;    // units
+    Vector2 velocity; // units per second
+};
+
+// The point seen from `observer` at `time`, from the closed form of the
+// motion: in Oxy at r0 + v t with velocity v; in O'x'y', which turns at
+// omega about the shared origin, at r' = R(-omega t) r and with velocity
+// v' = R(-omega t) v - omega z x r'. The one formula for every view of it.
+FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double time);
+
+struct RunState {
+    MotionParameters motion; // as read at the last reset
+    double time = 0.0;       // seconds since the last reset
+    Observer observer = Observer::Inertial;
+    bool centred = false;     // "(0,0) w środku"
+    bool pointShown = false;  // "ruchomy punkt"
+    double stepSeconds = 0.1; // the motion time of one step
+
+    // The steps since the last reset. The time adds up tenths, which binary
+    // holds only nearly: rounding takes off what the sum leaves over.
+    std::int64_t StepsTaken() const;
+};
