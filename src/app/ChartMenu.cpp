@@ -4,6 +4,7 @@
 #include "Presets.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
+#include "TimeEntries.h"
 #include "VectorEntries.h"
 
 #include <QAction>
@@ -17,6 +18,9 @@ ChartMenu::ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent)
     vectors_ = new VectorEntries(model_, chart_, this);
     AddPresetEntries();
     menu_->addSeparator();
+    time_ = new TimeEntries(model_, chart_, this);
+    connect(time_, &TimeEntries::StepForwardChosen, this, &ChartMenu::StepForwardChosen);
+    connect(time_, &TimeEntries::StepBackChosen, this, &ChartMenu::StepBackChosen);
     showWindow_ = menu_->addAction(QStringLiteral("Pokaz: oba układy (F11)"), this,
                                    &ChartMenu::ShowWindowChosen);
     // The observer changes only with a reset.

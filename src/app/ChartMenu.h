@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class RunModel;
+class TimeEntries;
 class TPlotChart;
 class VectorEntries;
 
@@ -31,6 +32,7 @@ public:
     QAction* CopySetupEntry() const { return copySetup_; }
     QAction* PasteSetupEntry() const { return pasteSetup_; }
     QAction* ShowWindowEntry() const { return showWindow_; }
+    TimeEntries* Time() const { return time_; }
 
 signals:
     void CopyDataChosen();
@@ -39,6 +41,8 @@ signals:
     // The place of the example in Presets::All().
     void PresetChosen(int index);
     void ShowWindowChosen();
+    void StepForwardChosen();
+    void StepBackChosen();
 
 private:
     void AddClipboardEntries();
@@ -48,6 +52,7 @@ private:
     TPlotChart& chart_;
     QMenu* menu_;
     VectorEntries* vectors_ = nullptr;
+    TimeEntries* time_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

@@ -36,6 +36,8 @@ void LessonAids::WireMenu() {
     connect(menu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
     connect(menu_, &ChartMenu::PresetChosen, lesson_, &LessonMaterial::ApplyPreset);
     connect(menu_, &ChartMenu::ShowWindowChosen, this, &LessonAids::OpenShowWindow);
+    connect(menu_, &ChartMenu::StepForwardChosen, this, &LessonAids::StepForwardRequested);
+    connect(menu_, &ChartMenu::StepBackChosen, this, &LessonAids::StepBackRequested);
 }
 
 ShowWindow* LessonAids::OpenShowWindow() {
@@ -43,6 +45,9 @@ ShowWindow* LessonAids::OpenShowWindow() {
         show_ = new ShowWindow(model_, window_, chart_.WindColor());
         connect(show_, &ShowWindow::StartStopRequested, this, &LessonAids::StartStopRequested);
         connect(show_, &ShowWindow::ClearRequested, this, &LessonAids::ClearRequested);
+        connect(show_, &ShowWindow::StepForwardRequested, this, &LessonAids::StepForwardRequested);
+        connect(show_, &ShowWindow::StepBackRequested, this, &LessonAids::StepBackRequested);
+        connect(show_, &ShowWindow::StepRequested, this, &LessonAids::StepRequested);
     }
     show_->Open();
     return show_;

@@ -35,6 +35,11 @@ signals:
     // Asked for from the show window: the main window's Start/Stop and Wyczyść.
     void StartStopRequested();
     void ClearRequested();
+    // Asked for from a chart's menu or the show window: a step forwards or
+    // back, or the run shown at a step (the time bar).
+    void StepForwardRequested();
+    void StepBackRequested();
+    void StepRequested(qint64 step);
 
 private:
     void WireMenu();

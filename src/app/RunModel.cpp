@@ -22,3 +22,10 @@ void RunModel::SetVectors(const VectorChoice& vectors) {
     vectors_ = vectors;
     emit VectorsChanged();
 }
+
+void RunModel::SetTempo(int quartersPerTick) {
+    if (quartersPerTick == tempo_ || quartersPerTick <= 0)
+        return;
+    tempo_ = quartersPerTick;
+    emit TempoChanged();
+}

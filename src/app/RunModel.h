@@ -18,23 +18,31 @@ public:
 
     const RunState& State() const { return state_; }
     const VectorChoice& Vectors() const { return vectors_; }
+    // Quarters of a step the run goes on each tick: 1 (×¼), 2, 4 (×1), 8, 16 (×4).
+    int Tempo() const { return tempo_; }
+    static constexpr int DesignedTempo = 4;
     // The moving point as the run has it, seen by `observer` at `time`.
     VectorArrows::Situation SituationAt(Observer observer, double time) const;
 
     // The run started again from time 0.
     void PublishReset(const RunState& state);
-    // The run stepped on from `timeBefore`; also after a step that failed,
-    // with the time that step took.
+    // The run moved to another instant, from `timeBefore`: a tick, a step
+    // forwards or back, a jump; also after a step that failed, with the time
+    // that step took.
     void PublishStep(const RunState& state, double timeBefore);
     // Another choice of arrows or scale; the run goes on as it is.
     void SetVectors(const VectorChoice& vectors);
+    // Another tempo, from the next tick on; the instant shown stays.
+    void SetTempo(int quartersPerTick);
 
 signals:
     void WasReset();
     void Stepped(double timeBefore);
     void VectorsChanged();
+    void TempoChanged();
 
 private:
     RunState state_;
     VectorChoice vectors_;
+    int tempo_ = DesignedTempo;
 };

@@ -11,6 +11,8 @@ constexpr int Side = 10;
 constexpr int Gap = 20;
 constexpr int TitleBand = 30;
 constexpr int ScaleTextPixels = 11;
+constexpr int TimeWidth = 230; // the label's part of the time band
+constexpr int BarInset = 4;    // above and below the time bar
 
 } // namespace
 
@@ -30,8 +32,12 @@ ShowLayout ShowLayout::For(QSize window) {
     layout.rightChart = QRect(QPoint(left + px(Side + ChartWidth + Gap), chartTop), chart);
     layout.leftTitle = QRect(layout.leftChart.left(), top, chart.width(), px(TitleBand));
     layout.rightTitle = QRect(layout.rightChart.left(), top, chart.width(), px(TitleBand));
-    layout.time = QRect(left, layout.leftChart.bottom() + 1, px(BoxWidth),
-                        px(BoxHeight - TitleBand - ChartHeight));
+    const int band = layout.leftChart.bottom() + 1;
+    const int bandHeight = px(BoxHeight - TitleBand - ChartHeight);
+    layout.time = QRect(left + px(Side), band, px(TimeWidth), bandHeight);
+    const int barLeft = left + px(Side + TimeWidth + Gap);
+    layout.timeBar = QRect(barLeft, band + px(BarInset), left + px(BoxWidth - Side) - barLeft,
+                           bandHeight - 2 * px(BarInset));
     layout.textPixels = static_cast<int>(std::lround(1.5 * ScaleTextPixels * z));
     return layout;
 }

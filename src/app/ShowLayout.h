@@ -7,7 +7,8 @@
 // whole is a box of 960 x 540 layout pixels, the proportions of a projector's
 // screen, enlarged by the largest zoom that fits the window (never below 1)
 // and centred in it: a title band of 30 over each 460 x 474 chart, the
-// charts 20 apart with 10 on either side, and a band of 36 for the time.
+// charts 20 apart with 10 on either side, and a band of 36 for the time: its
+// label on the left, under the left chart, and the time bar beside it.
 struct ShowLayout {
     static constexpr int BoxWidth = 960;
     static constexpr int BoxHeight = 540;
@@ -16,6 +17,7 @@ struct ShowLayout {
     QRect leftTitle, rightTitle;
     QRect leftChart, rightChart;
     QRect time;
+    QRect timeBar;
     // Pixel size of the titles and the time: one and a half times the
     // chart's 11-pixel scale numbers at its zoom.
     int textPixels = 16;

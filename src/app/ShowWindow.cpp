@@ -6,6 +6,7 @@
 #include "ShowLayout.h"
 #include "ShowScreens.h"
 #include "TPlotChart.h"
+#include "TimeEntries.h"
 #include "VectorArrows.h"
 #include "VectorEntries.h"
 #include "ViewOptions.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,6 +29,24 @@
 #include <vector>
 
 namespace {
+
+// "t = 6.05 s   ×¼": slower than the designed run, the time shows hundredths.
+QString TimeText(double time, int tempo) {
+    const bool slow = tempo < RunModel::DesignedTempo;
+    QString text = QStringLiteral("t = %1 s").arg(FixedDecimals(time, slow ? 2 : 1));
+    if (tempo != RunModel::DesignedTempo)
+        text += QStringLiteral("   ") + TimeEntries::TempoText(tempo);
+    return text;
+}
+
+// The tempo one entry faster (+1) or slower (-1), the fastest and slowest kept.
+int NextTempo(int tempo, int direction) {
+    const TimeEntries::Tempo* tempos = TimeEntries::Tempos();
+    int place = 0;
+    while (place < TimeEntries::TempoCount - 1 && tempos[place].quarters != tempo)
+        ++place;
+    return tempos[std::clamp(place + direction, 0, TimeEntries::TempoCount - 1)].quarters;
+}
 
 const QString CoverQuestion = QStringLiteral("Jak porusza się punkt w układzie O'x'y'?");
 
@@ -56,6 +77,9 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     time_ = new QLabel(this);
     time_->setAlignment(Qt::AlignCenter);
     time_->setAccessibleName(QStringLiteral("Czas"));
+    bar_ = new QSlider(Qt::Horizontal, this);
+    bar_->setAccessibleName(QStringLiteral("Pasek czasu"));
+    connect(bar_, &QSlider::valueChanged, this, [this](int step) { emit StepRequested(step); });
 
     cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
     auto* cover = static_cast<QLabel*>(cover_);
@@ -83,6 +107,7 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     connect(qApp, &QGuiApplication::screenRemoved, this, &ShowWindow::ScreenRemoved);
     connect(&model_, &RunModel::WasReset, this, &ShowWindow::FollowReset);
     connect(&model_, &RunModel::Stepped, this, &ShowWindow::FollowStep);
+    connect(&model_, &RunModel::TempoChanged, this, &ShowWindow::ShowTime);
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
@@ -105,6 +130,10 @@ void ShowWindow::AddMenuEntries(Frame& side) {
     QMenu& menu = *side.chart->ContextMenu();
     menu.addSeparator();
     side.vectors = new VectorEntries(model_, *side.chart, this);
+    menu.addSeparator();
+    auto* time = new TimeEntries(model_, *side.chart, this);
+    connect(time, &TimeEntries::StepForwardChosen, this, &ShowWindow::StepForwardRequested);
+    connect(time, &TimeEntries::StepBackChosen, this, &ShowWindow::StepBackRequested);
     menu.addSeparator();
     menu.addAction(coverEntry_);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), *side.chart);
@@ -192,6 +221,21 @@ void ShowWindow::AddKeys() {
     key(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
     key(Qt::Key_F5, [this] { emit StartStopRequested(); });
     key(Qt::Key_F6, [this] { emit ClearRequested(); });
+    // As in a video player.
+    key(Qt::Key_Space, [this] { emit StartStopRequested(); });
+    key(Qt::Key_Home, [this] { emit StepRequested(0); });
+    key(Qt::Key_End, [this] { emit StepRequested(model_.State().furthestStep); });
+    for (const Qt::Key faster : {Qt::Key_Plus, Qt::Key_Equal})
+        key(faster, [this] { model_.SetTempo(NextTempo(model_.Tempo(), 1)); });
+    key(Qt::Key_Minus, [this] { model_.SetTempo(NextTempo(model_.Tempo(), -1)); });
+    // Held, a step key steps on and on.
+    const auto repeating = [this](Qt::Key k, auto action) {
+        new QShortcut(QKeySequence(k), this, action);
+    };
+    for (const Qt::Key forward : {Qt::Key_F8, Qt::Key_Right})
+        repeating(forward, [this] { emit StepForwardRequested(); });
+    for (const Qt::Key back : {Qt::Key_F7, Qt::Key_Left})
+        repeating(back, [this] { emit StepBackRequested(); });
 }
 
 void ShowWindow::ToggleFullScreen() {
@@ -241,11 +285,7 @@ void ShowWindow::Open() {
         // The whole trace since the last reset, stepped again as the main
         // window stepped it.
         FollowReset();
-        for (Frame& side : sides_) {
-            CatchUpSide(side, model_.State().StepsTaken());
-            ShowSide(side);
-        }
-        ShowTime();
+        FollowStep();
     }
     if (isHidden())
         MoveToScreen(ScreenForShow());
@@ -263,11 +303,11 @@ void ShowWindow::FollowReset() {
     ShowTime();
 }
 
-void ShowWindow::FollowStep(double timeBefore) {
+void ShowWindow::FollowStep() {
     if (!following_)
         return;
     for (Frame& side : sides_) {
-        StepSide(side, timeBefore);
+        ShowInstant(side);
         ShowSide(side);
     }
     ShowTime();
@@ -288,6 +328,7 @@ void ShowWindow::ResetSide(Frame& side) {
     ShowMovingPoint(side.scene, run.pointShown);
     side.time = 0.0;
     side.scene.Reset(chart, run.motion.x0, run.motion.y0);
+    side.timeline.Reset(side.scene);
     // Every change of the view or of the parameters comes with a reset.
     side.view = DescribeView(chart, side.observer, run.pointShown, run.motion.omega);
 }
@@ -298,21 +339,13 @@ MotionInput ShowWindow::InputFor(const Frame& side) const {
             static_cast<int>(std::lround(run.stepSeconds * 1000))};
 }
 
-void ShowWindow::StepSide(Frame& side, double timeBefore) {
-    side.time = timeBefore;
+void ShowWindow::ShowInstant(Frame& side) {
     try {
-        MotionStep(*side.chart, side.scene, InputFor(side), side.time);
+        side.timeline.Show(*side.chart, side.scene, InputFor(side), model_.State().Quarters(),
+                           side.time);
     } catch (const std::exception&) {
         // The main window reports a step that fails; this side stays where
         // the step left it.
-    }
-}
-
-void ShowWindow::CatchUpSide(Frame& side, std::int64_t steps) {
-    try {
-        CatchUp(*side.chart, side.scene, InputFor(side), side.time, steps);
-    } catch (const std::exception&) {
-        // The main window stopped at the step that failed; so does this side.
     }
 }
 
@@ -327,13 +360,24 @@ void ShowWindow::ShowSide(Frame& side) {
 
 void ShowWindow::ShowTime() {
     const double time = Side(Observer::Inertial).time;
-    const QString text = QStringLiteral("t = %1 s").arg(FixedDecimals(time, 1));
+    const QString text = TimeText(time, model_.Tempo());
     // Measuring costs more than the rest of the label's work: only a text
     // longer than the one it was made for can want another place.
     const bool longer = text.size() > time_->text().size();
     time_->setText(text);
     if (longer)
         PlaceTime();
+    ShowBar(time);
+}
+
+void ShowWindow::ShowBar(double time) {
+    // From 0 to the furthest step reached, ten seconds at least; the handle
+    // at the step shown. Set here, not by a user: no request goes out.
+    const RunState& run = model_.State();
+    const QSignalBlocker quiet(bar_);
+    bar_->setRange(0, static_cast<int>(std::max<std::int64_t>(run.furthestStep, MinimumBarSteps)));
+    bar_->setValue(static_cast<int>(run.step));
+    bar_->setAccessibleDescription(DescribeTime(time));
 }
 
 void ShowWindow::PlaceTime() {
@@ -342,7 +386,7 @@ void ShowWindow::PlaceTime() {
     // some hundred thousand pixels, more than both charts change. So it is
     // only as wide as a long time needs, centred in the strip with the same
     // evenness of width, which leaves the text where the whole strip puts it.
-    const QString longTime = QStringLiteral("t = 00000.0 s");
+    const QString longTime = QStringLiteral("t = 00000.00 s   ×¼");
     const QString& text = time_->text();
     const QFontMetrics metrics(time_->font());
     const int needed = metrics.horizontalAdvance(text.size() > longTime.size() ? text : longTime) +
@@ -394,6 +438,17 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     time_->setFont(text);
     timeBand_ = layout.time;
     PlaceTime();
+    bar_->setGeometry(layout.timeBar);
+    // Handle and groove grow with the zoom, to be seen and taken on a projector.
+    const int unit = static_cast<int>(std::lround(layout.zoom * 8));
+    bar_->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: %1px; "
+                                       "background: #b0b0b0; border-radius: %2px; } "
+                                       "QSlider::handle:horizontal { width: %3px; "
+                                       "margin: -%2px 0; background: #404040; "
+                                       "border-radius: %2px; }")
+                            .arg(unit / 2)
+                            .arg(unit / 2)
+                            .arg(2 * unit));
     cover_->setFont(text);
     PlaceCover();
 }

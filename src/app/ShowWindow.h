@@ -3,6 +3,7 @@
 #include "ChartTypes.h"
 #include "MotionStep.h"
 #include "Scene.h"
+#include "TraceTimeline.h"
 
 #include <QWidget>
 
@@ -13,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScreen;
+class QSlider;
 class RunModel;
 class TPlotChart;
 class VectorEntries;
@@ -43,6 +45,7 @@ public:
     TPlotChart* Chart(Observer observer) const { return Side(observer).chart; }
     QLabel* Title(Observer observer) const { return Side(observer).title; }
     QLabel* TimeLabel() const { return time_; }
+    QSlider* TimeBar() const { return bar_; }
     QWidget* Cover() const { return cover_; }
     QAction* CoverEntry() const { return coverEntry_; }
     // The chart menus' "Ekran" submenus, one a chart.
@@ -52,6 +55,10 @@ signals:
     // F5 and F6, as in the main window.
     void StartStopRequested();
     void ClearRequested();
+    // A step forwards or back, or the run shown at a step of the time bar.
+    void StepForwardRequested();
+    void StepBackRequested();
+    void StepRequested(qint64 step);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,6 +72,7 @@ private:
         QMenu* screens = nullptr;
         VectorEntries* vectors = nullptr;
         Scene scene;
+        TraceTimeline timeline;
         double time = 0.0;
         QString view; // the chart's description but for the time
     };
@@ -76,7 +84,7 @@ private:
     // The run, followed: a reset to time 0, and one step from the time the
     // run had before its step; the arrows on the moving point changed.
     void FollowReset();
-    void FollowStep(double timeBefore);
+    void FollowStep();
     void FollowVectors();
     void AddMenuEntries(Frame& side);
     void ListScreens(QMenu& menu);
@@ -95,18 +103,21 @@ private:
     void PlaceCover();
     void ResetSide(Frame& side);
     MotionInput InputFor(const Frame& side) const;
-    void StepSide(Frame& side, double timeBefore);
-    // The whole run since the reset at once, as the main window stepped it.
-    void CatchUpSide(Frame& side, std::int64_t steps);
+    // The side at the run's instant, however far from where it stood.
+    void ShowInstant(Frame& side);
     // Arrows, picture and description for the side's present instant.
     void ShowSide(Frame& side);
     void ShowTime();
+    void ShowBar(double time);
+    // Ten seconds of the run, the shortest the bar spans.
+    static constexpr std::int64_t MinimumBarSteps = 100;
 
     RunModel& model_;
     QWidget& mainWindow_;
     TColor windColor_;
     std::array<Frame, 2> sides_;
     QLabel* time_ = nullptr;
+    QSlider* bar_ = nullptr;
     QRect timeBand_; // where the layout puts the time
     QWidget* cover_ = nullptr;
     QAction* coverEntry_ = nullptr;

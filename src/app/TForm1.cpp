@@ -224,6 +224,9 @@ void TForm1::WireHandlers() {
     // The show window asks for what only this window's buttons do.
     connect(aids_, &LessonAids::StartStopRequested, SpeedButton3, &TSpeedButton::click);
     connect(aids_, &LessonAids::ClearRequested, SpeedButton4, &TSpeedButton::click);
+    connect(aids_, &LessonAids::StepForwardRequested, this, &TForm1::StepForward);
+    connect(aids_, &LessonAids::StepBackRequested, this, &TForm1::StepBack);
+    connect(aids_, &LessonAids::StepRequested, this, &TForm1::ShowStep);
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -243,6 +246,9 @@ void TForm1::AddKeyboardShortcuts() {
     };
     clickWith(Qt::Key_F5, SpeedButton3, QStringLiteral("Start/Stop (F5)"));
     clickWith(Qt::Key_F6, SpeedButton4, QStringLiteral("Wyczyść (F6)"));
+    // Held, a step key steps on and on.
+    new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { StepForward(); });
+    new QShortcut(QKeySequence(Qt::Key_F7), this, [this] { StepBack(); });
     // A numeric field with the focus takes Ctrl+C for its own text first.
     new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
 }
@@ -292,6 +298,9 @@ void TForm1::ReadRun() {
     run_.motion = {NumEdit1->NumericValue(), NumEdit2->NumericValue(), NumEdit3->NumericValue(),
                    NumEdit4->NumericValue(), NumEdit5->NumericValue()};
     run_.time = 0;
+    run_.step = 0;
+    run_.quarter = 0;
+    run_.furthestStep = 0;
     run_.observer = CurrentObserver();
     run_.centred = CheckBox2->isChecked();
     run_.pointShown = CheckBox1->isChecked();
@@ -300,10 +309,12 @@ void TForm1::ReadRun() {
 
 void TForm1::BuildScene() {
     scene_.Build(*PlotChart1, run_.motion.x0, run_.motion.y0);
+    timeline_.Reset(scene_);
 }
 
 void TForm1::ResetScene() {
     scene_.Reset(*PlotChart1, run_.motion.x0, run_.motion.y0);
+    timeline_.Reset(scene_);
 }
 
 Observer TForm1::CurrentObserver() const {
@@ -327,18 +338,60 @@ ShowWindow* TForm1::OpenedShowWindow() const {
 }
 
 void TForm1::Timer1Timer(QObject*) {
+    // The tempo only changes how far a tick goes: at x1 one step.
+    ShowInstant(run_.Quarters() + model_->Tempo());
+    PlotChart1->Redraw();
+}
+
+void TForm1::ShowInstant(std::int64_t quarters) {
     const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), run_.motion,
                             Timer1->Interval()};
     const double before = run_.time;
+    const auto reached = [this] {
+        run_.step = timeline_.Steps();
+        run_.quarter = timeline_.Quarter();
+        run_.furthestStep = std::max(run_.furthestStep, run_.step);
+    };
     try {
-        MotionStep(*PlotChart1, scene_, input, run_.time);
+        timeline_.Show(*PlotChart1, scene_, input, quarters, run_.time);
     } catch (...) {
         // The failed step's time went by: every view shows it.
+        reached();
         model_->PublishStep(run_, before);
         throw;
     }
+    reached();
     model_->PublishStep(run_, before);
-    PlotChart1->Redraw();
+}
+
+void TForm1::StopRunning() {
+    if (Timer1->Enabled())
+        SpeedButton3->click();
+}
+
+void TForm1::GoTo(std::int64_t quarters) {
+    application_.Run([this, quarters] {
+        StopRunning();
+        ShowInstant(quarters);
+        PlotChart1->Redraw();
+    });
+    ShowTime();
+}
+
+void TForm1::StepForward() {
+    GoTo((run_.step + 1) * TraceTimeline::QuartersPerStep);
+}
+
+void TForm1::StepBack() {
+    if (run_.Quarters() == 0)
+        return;
+    // From between two steps, back to the one before.
+    const std::int64_t step = run_.quarter > 0 ? run_.step : run_.step - 1;
+    GoTo(step * TraceTimeline::QuartersPerStep);
+}
+
+void TForm1::ShowStep(std::int64_t step) {
+    GoTo(std::max<std::int64_t>(step, 0) * TraceTimeline::QuartersPerStep);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {

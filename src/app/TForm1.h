@@ -2,6 +2,7 @@
 
 #include "RunState.h"
 #include "Scene.h"
+#include "TraceTimeline.h"
 
 #include <QWidget>
 
@@ -67,6 +68,13 @@ public:
     void CheckBox2Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
+    // Time in the teacher's hands: a step forwards or back along the run's
+    // steps, and the run shown at any step it has reached or may reach. Each
+    // stops a run that is going first.
+    void StepForward();
+    void StepBack();
+    void ShowStep(std::int64_t step);
+
     // The run: the values read at the last reset and the time since.
     const RunState& Snapshot() const { return run_; }
     RunModel* Run() const { return model_; }
@@ -100,6 +108,12 @@ private:
     void ShowReadout();
     // The five fields, the options and the timer's step, as a reset reads them.
     void ReadRun();
+    // Brings the scene, its trace and the time to `quarters` quarter steps
+    // from the reset, and tells every view; the caller redraws.
+    void ShowInstant(std::int64_t quarters);
+    // Stops a run that is going and shows `quarters`, as a handler does.
+    void GoTo(std::int64_t quarters);
+    void StopRunning();
     void BuildScene();
     void ResetScene();
     void TimerEvent();
@@ -107,6 +121,7 @@ private:
 
     TApplication& application_;
     Scene scene_;
+    TraceTimeline timeline_;
     RunModel* model_ = nullptr;
     LessonAids* aids_ = nullptr;
     QString viewDescription_;

@@ -31,9 +31,3 @@ FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double t
     seen.velocity = {turnedV.x - w * spin.x, turnedV.y - w * spin.y};
     return seen;
 }
-
-std::int64_t RunState::StepsTaken() const {
-    const double steps = std::nearbyint(time / stepSeconds);
-    // Beyond what the count holds the run has long stopped making sense.
-    return std::fabs(steps) < 0x1p62 ? static_cast<std::int64_t>(steps) : 0;
-}

@@ -47,15 +47,22 @@ struct FrameMotion {
 // v' = R(-omega t) v - omega z x r'. The one formula for every view of it.
 FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double time);
 
+// The run's time goes in steps of the timer's interval, the grid its trace
+// is laid on; the instant shown may lie a quarter, a half or three quarters
+// of a step beyond the last of them.
 struct RunState {
-    MotionParameters motion; // as read at the last reset
-    double time = 0.0;       // seconds since the last reset
+    MotionParameters motion;       // as read at the last reset
+    double time = 0.0;             // the instant shown, seconds since the last reset
+    std::int64_t step = 0;         // the last step at or before it
+    int quarter = 0;               // quarters of a step beyond that step
+    std::int64_t furthestStep = 0; // the furthest step reached since the last reset
     Observer observer = Observer::Inertial;
     bool centred = false;     // "(0,0) w środku"
     bool pointShown = false;  // "ruchomy punkt"
     double stepSeconds = 0.1; // the motion time of one step
 
-    // The steps since the last reset. The time adds up tenths, which binary
-    // holds only nearly: rounding takes off what the sum leaves over.
-    std::int64_t StepsTaken() const;
+    // The steps since the last reset up to the instant shown.
+    std::int64_t StepsTaken() const { return step; }
+    // The instant shown in quarters of a step.
+    std::int64_t Quarters() const { return step * 4 + quarter; }
 };

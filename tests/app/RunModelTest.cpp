@@ -66,12 +66,14 @@ TEST(RunModel, TheShowWindowFollowsItWithoutTheMainWindow) {
     for (int k = 1; k <= 12; ++k) {
         const double before = run.time;
         run.time += 0.1;
+        run.step = k;
         model.PublishStep(run, before);
     }
     EXPECT_EQ(show.TimeLabel()->text(), QStringLiteral("t = 1.2 s"));
     for (const Observer o : {Observer::Inertial, Observer::Rotating})
         EXPECT_EQ(show.Chart(o)->ItemCount(), 7u + 12u) << "one trace segment a step";
     run.time = 0;
+    run.step = 0;
     model.PublishReset(run);
     EXPECT_EQ(show.TimeLabel()->text(), QStringLiteral("t = 0.0 s"));
     EXPECT_EQ(show.Chart(Observer::Rotating)->ItemCount(), 7u);

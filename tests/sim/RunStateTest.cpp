@@ -3,25 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-TEST(RunState, StepsTakenCountsTheTenthsTheTimeAddsUp) {
-    RunState run;
-    // The time adds up its steps one by one, as a run does, and comes out a
-    // little under or over k tenths.
-    long double sum = 0;
-    for (int k = 1; k <= 2000; ++k) {
-        sum += 0.1L;
-        run.time = static_cast<double>(sum);
-        ASSERT_EQ(run.StepsTaken(), k) << run.time;
-    }
-    run.time = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(run.StepsTaken(), 0);
-    run.time = 1e300;
-    EXPECT_EQ(run.StepsTaken(), 0) << "beyond any count";
-}
 
 TEST(RunState, TheRotatingVelocityIsHowTheRotatingPlaceChanges) {
     const MotionParameters cases[] = {

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The most items a start moved past edits may leave below the cached ones:
+// they are painted again on every redraw.
+constexpr std::size_t WidenAtMost = 64;
+
 // One past the highest of the places edited below `below`; 0 for none.
 std::size_t EditedBelow(std::span<const std::size_t> edits, std::size_t below) {
     const auto end = std::lower_bound(edits.begin(), edits.end(), below);
@@ -42,7 +46,7 @@ bool LayerCache::WidensStart(std::size_t count, std::span<const std::size_t> edi
     // every step however long the list grows behind them.
     const std::size_t start = std::max(*std::max_element(recentEdits_.begin(), recentEdits_.end()),
                                        EditedBelow(edits, std::min(painted_, count)));
-    return start <= LayerUndoLog::MostItems;
+    return start <= WidenAtMost;
 }
 
 bool LayerCache::Update(ChartDisplayList& items, const Frame& frame, TextSprites& sprites,

@@ -16,8 +16,10 @@
 // of an older item is rarer, and the notes must not grow with the list.
 class LayerUndoLog {
 public:
-    // Notes are kept for this many of the latest items at most.
-    static constexpr std::size_t MostItems = 64;
+    // Notes are kept for this many of the latest items at most: a program
+    // may take back its latest items one by one, or hundreds at once, and
+    // each costs their own pixels only.
+    static constexpr std::size_t MostItems = 2048;
 
     struct Note {
         std::uint32_t packed; // the pixel, as PictureChanges packs it

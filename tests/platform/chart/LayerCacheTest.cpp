@@ -67,7 +67,7 @@ TEST_F(LayerCacheTest, AppendedItemsArePaintedOntoTheBaseWithoutStartingAfresh) 
 }
 
 TEST_F(LayerCacheTest, AnEditOfALateItemTakesItOffAndPaintsItAgain) {
-    AddLines(300);
+    AddLines(LayerUndoLog::MostItems + 300);
     Update();
     for (const std::size_t back : {std::size_t{1}, std::size_t{LayerUndoLog::MostItems} / 2}) {
         SCOPED_TRACE(back);
@@ -105,7 +105,9 @@ TEST_F(LayerCacheTest, ANewFrameOrDroppedItemsPaintTheBaseAfresh) {
     settings.chartColor = 0xFFFFFFE0u;
     EXPECT_TRUE(Update()) << "another colour";
     EXPECT_SAME_PICTURE(cache.Base(), FreshBase());
-    for (int i = 0; i < 150; ++i)
+    AddLines(LayerUndoLog::MostItems);
+    Update();
+    for (std::size_t i = 0; i < LayerUndoLog::MostItems + 150; ++i)
         items.DropLast();
     EXPECT_TRUE(Update()) << "more items gone than can be taken off";
     EXPECT_EQ(cache.Painted(), 50u);

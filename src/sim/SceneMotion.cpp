@@ -1,0 +1,97 @@
+#include "SceneMotion.h"
+
+#include "FloatChecks.h"
+#include "ItemMotion.h"
+#include "Scene.h"
+#include "TPlotChart.h"
+
+#include <cmath>
+
+SceneMotion::Step SceneMotion::Step::Of(const MotionInput& input, long double dt) {
+    const long double angle =
+        input.observer == Observer::Inertial ? input.motion.omega * dt : -(input.motion.omega * dt);
+    return {dt, std::cos(angle), std::sin(angle)};
+}
+
+std::array<const ChartItemHandle*, SceneMotion::Places> SceneMotion::Handles(const Scene& scene) {
+    return {&scene.CarriedMark, &scene.InertialMark, &scene.PointMark, &scene.AxisLabelX,
+            &scene.AxisLineX,   &scene.AxisLabelY,   &scene.AxisLineY};
+}
+
+SceneMotion SceneMotion::Of(const Scene& scene) {
+    SceneMotion values;
+    const auto handles = Handles(scene);
+    for (int place = 0; place < Places; ++place)
+        values.items_[place] = **handles[place];
+    return values;
+}
+
+void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
+                       std::vector<TraceSegment>* trace) {
+    auto& items = items_;
+    time = FloatChecks::Store(time + step.dt);
+    const double oldX = items[Point].X1;
+    const double oldY = items[Point].Y1;
+
+    if (input.observer == Observer::Inertial) {
+        // Uniform motion in a straight line; O'x'y' and the point it carries
+        // turn counter-clockwise for positive omega.
+        moved_[Point] = true;
+        TranslateItem(items[Point], input.motion.vx * step.dt, input.motion.vy * step.dt);
+        if (trace != nullptr)
+            trace->push_back({oldX, oldY, items[Point].X1, items[Point].Y1});
+        for (const Place item : {LineX, LabelX, LineY, Carried, LabelY}) {
+            moved_[item] = true;
+            RotateItem(items[item], step.cosine, step.sine);
+        }
+        return;
+    }
+
+    // Seen from O'x'y' the point is its inertial position turned back by
+    // omega * t, worked out afresh each step so no error accumulates.
+    moved_[Inertial] = true;
+    TranslateItem(items[Inertial], input.motion.vx * step.dt, input.motion.vy * step.dt);
+    const long double phi = -(input.motion.omega * static_cast<long double>(time));
+    const RotatedPoint seen =
+        Rotate(items[Inertial].X1, items[Inertial].Y1, std::cos(phi), std::sin(phi));
+    moved_[Point] = true;
+    items[Point].X1 = seen.x;
+    items[Point].Y1 = seen.y;
+    if (trace != nullptr)
+        trace->push_back({oldX, oldY, seen.x, seen.y});
+    for (const Place item : {LineX, LabelX, LineY, LabelY, Carried}) {
+        moved_[item] = true;
+        RotateItem(items[item], step.cosine, step.sine);
+    }
+}
+
+void SceneMotion::Put(const Scene& scene, bool all) const {
+    const auto handles = Handles(scene);
+    for (int place = 0; place < Places; ++place) {
+        if (!all && !moved_[place])
+            continue;
+        const ChartItem& item = items_[place];
+        handles[place]->SetPoint1(item.X1, item.Y1);
+        if (ItemKind::HasSecondPoint(item.Kind))
+            handles[place]->SetPoint2(item.X2, item.Y2);
+    }
+}
+
+void SceneMotion::Restore(const Scene& scene) const {
+    Put(scene, true);
+}
+
+void SceneMotion::GiveBack(TPlotChart& chart, const Scene& scene,
+                           std::span<const TraceSegment> trace) const {
+    Put(scene, false);
+    if (trace.empty())
+        return;
+    // Dotted red segments; the chart's colour and pen are left as they were.
+    const TColor dataColor = chart.DataColor();
+    chart.SetDataColor(clRed);
+    chart.SetPenStyle(psDot);
+    for (const TraceSegment& s : trace)
+        chart.AddLineItem(s.x1, s.y1, s.x2, s.y2);
+    chart.SetPenStyle(psSolid);
+    chart.SetDataColor(dataColor);
+}

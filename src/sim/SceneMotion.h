@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ChartItem.h"
+#include "ChartItemHandle.h"
+#include "MotionStep.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+class Scene;
+class TPlotChart;
+
+struct TraceSegment {
+    double x1, y1, x2, y2;
+};
+
+// The scene's items as plain values, moved as the motion step moves the
+// chart's own, number for number. Worked on apart from the chart, they are
+// handed to it once however many steps they took.
+class SceneMotion {
+public:
+    // A step of `dt` seconds, with what it needs that stays the same from one
+    // step to the next: the turn of the frame that is not the observer's.
+    struct Step {
+        long double dt;
+        long double cosine;
+        long double sine;
+        static Step Of(const MotionInput& input, long double dt);
+    };
+
+    static SceneMotion Of(const Scene& scene);
+
+    // One step of the motion: the time, the moving point (and, when
+    // `trace` is given, its trace segment), and the turn of the other frame.
+    // Raises as the motion step does, the values as far as the step got.
+    void Take(const MotionInput& input, const Step& step, double& time,
+              std::vector<TraceSegment>* trace);
+    // Puts the values the steps moved on the chart's items, then the
+    // segments as dotted red lines after its last item.
+    void GiveBack(TPlotChart& chart, const Scene& scene, std::span<const TraceSegment> trace) const;
+    // Puts every value on the chart's items, moved or not.
+    void Restore(const Scene& scene) const;
+
+private:
+    // The scene's items in the scene's order.
+    enum Place { Carried, Inertial, Point, LabelX, LineX, LabelY, LineY, Places };
+    static std::array<const ChartItemHandle*, Places> Handles(const Scene& scene);
+    void Put(const Scene& scene, bool all) const;
+
+    std::array<ChartItem, Places> items_;
+    // Whether a step moved the item, so that it goes back to the chart.
+    std::array<bool, Places> moved_{};
+};

@@ -1,0 +1,95 @@
+#include "TraceTimeline.h"
+
+#include "Scene.h"
+#include "TPlotChart.h"
+
+#include <algorithm>
+
+void TraceTimeline::Reset(const Scene& scene) {
+    checkpoints_.assign(1, {SceneMotion::Of(scene), 0.0});
+    steps_ = 0;
+    quarter_ = 0;
+}
+
+void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+                         std::int64_t quarters, double& time) {
+    quarters = std::max<std::int64_t>(quarters, 0);
+    const std::int64_t step = quarters / QuartersPerStep;
+    const int quarter = static_cast<int>(quarters % QuartersPerStep);
+    if (step == steps_ && quarter == quarter_)
+        return;
+    LeavePartStep(chart, scene, input.traced, time);
+    if (step > steps_)
+        Forward(chart, scene, input, step, time);
+    else if (step < steps_)
+        Back(chart, scene, input, step, time);
+    if (quarter > 0)
+        PartStep(chart, scene, input, quarter, time);
+}
+
+void TraceTimeline::LeavePartStep(TPlotChart& chart, const Scene& scene, bool traced,
+                                  double& time) {
+    if (quarter_ == 0)
+        return;
+    if (traced && chart.ItemCount() > Scene::FixedItems)
+        chart.DropLastItem();
+    atStep_.scene.Restore(scene);
+    time = atStep_.time;
+    quarter_ = 0;
+}
+
+void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+                            std::int64_t step, double& time) {
+    SceneMotion values = SceneMotion::Of(scene);
+    const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
+    std::vector<TraceSegment> trace;
+    std::vector<TraceSegment>* traced = input.traced ? &trace : nullptr;
+    if (input.traced)
+        trace.reserve(static_cast<std::size_t>(step - steps_));
+    try {
+        while (steps_ < step) {
+            values.Take(input, one, time, traced);
+            ++steps_;
+            const auto mark = static_cast<std::size_t>(steps_ / CheckpointEvery);
+            if (steps_ % CheckpointEvery == 0 && mark == checkpoints_.size())
+                checkpoints_.push_back({values, time});
+        }
+    } catch (...) {
+        // The failed step took its time; the scene stays as far as it got.
+        ++steps_;
+        values.GiveBack(chart, scene, trace);
+        throw;
+    }
+    values.GiveBack(chart, scene, trace);
+}
+
+void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+                         std::int64_t step, double& time) {
+    const auto mark =
+        std::min(static_cast<std::size_t>(step / CheckpointEvery), checkpoints_.size() - 1);
+    checkpoints_.resize(mark + 1);
+    SceneMotion values = checkpoints_[mark].scene;
+    double markTime = checkpoints_[mark].time;
+    const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
+    // These steps were taken before without fault: they take none now.
+    for (auto k = static_cast<std::int64_t>(mark) * CheckpointEvery; k < step; ++k)
+        values.Take(input, one, markTime, nullptr);
+    values.Restore(scene);
+    time = markTime;
+    const std::size_t keep =
+        Scene::FixedItems + (input.traced ? static_cast<std::size_t>(step) : 0);
+    while (chart.ItemCount() > keep)
+        chart.DropLastItem();
+    steps_ = step;
+}
+
+void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+                             int quarter, double& time) {
+    atStep_ = {SceneMotion::Of(scene), time};
+    SceneMotion values = atStep_.scene;
+    const auto part = SceneMotion::Step::Of(input, StepSeconds(input) * quarter / QuartersPerStep);
+    std::vector<TraceSegment> trace;
+    values.Take(input, part, time, input.traced ? &trace : nullptr);
+    values.GiveBack(chart, scene, trace);
+    quarter_ = quarter;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MotionStep.h"
+#include "SceneMotion.h"
+
+#include <cstdint>
+#include <vector>
+
+class Scene;
+class TPlotChart;
+
+// A chart's scene and trace at any instant of the run, forwards or back. The
+// run's grid is its steps: the trace holds one segment a step, and the
+// scene at a step is exactly what that many motion steps leave, however it
+// was reached. Between two steps, in quarters of a step, the scene stands
+// where the motion puts it at that instant, and one more segment leads there
+// from the last step; the next move takes it away again.
+//
+// Going back drops segments from the end and takes the scene from the
+// nearest of the marks kept every CheckpointEvery steps, stepped on to the
+// step wanted: the same numbers the run had there, for a few steps' work.
+class TraceTimeline {
+public:
+    static constexpr int QuartersPerStep = 4;
+    static constexpr std::int64_t CheckpointEvery = 64;
+
+    // The scene was just built or reset, the time at 0: the run's start.
+    void Reset(const Scene& scene);
+    // Brings the chart's scene, its trace and `time` to `quarters` quarter
+    // steps from the start. Raises as the motion step does, with the scene
+    // as far as the steps got; a later move starts again from a mark.
+    void Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+              std::int64_t quarters, double& time);
+
+    std::int64_t Steps() const { return steps_; }
+    int Quarter() const { return quarter_; }
+
+private:
+    struct Checkpoint {
+        SceneMotion scene;
+        double time = 0.0;
+    };
+
+    void LeavePartStep(TPlotChart& chart, const Scene& scene, bool traced, double& time);
+    void Forward(TPlotChart& chart, const Scene& scene, const MotionInput& input, std::int64_t step,
+                 double& time);
+    void Back(TPlotChart& chart, const Scene& scene, const MotionInput& input, std::int64_t step,
+              double& time);
+    void PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, int quarter,
+                  double& time);
+    static long double StepSeconds(const MotionInput& input) { return input.intervalMs / 1000.0L; }
+
+    std::vector<Checkpoint> checkpoints_;
+    std::int64_t steps_ = 0; // the step the scene stands at, or left for a part step
+    int quarter_ = 0;        // quarters of a step beyond it
+    Checkpoint atStep_;      // the scene at steps_ while a part step shows
+};

@@ -1,0 +1,108 @@
+#include "TraceTimeline.h"
+#include "ChartFixture.h"
+#include "MotionStep.h"
+#include "Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A scene on a chart of its own, moved either by the motion step, tick by
+// tick as the designed run moves it, or by a timeline.
+struct Motion {
+    explicit Motion(const MotionInput& motionInput) : input(motionInput) {
+        chart = DesignedChart();
+        scene.Build(*chart, input.motion.x0, input.motion.y0);
+        timeline.Reset(scene);
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            MotionStep(*chart, scene, input, time);
+    }
+    void Show(std::int64_t quarters) { timeline.Show(*chart, scene, input, quarters, time); }
+
+    MotionInput input;
+    std::unique_ptr<TPlotChart> chart;
+    Scene scene;
+    TraceTimeline timeline;
+    double time = 0.0;
+};
+
+// Item for item, number for number: the same doubles, not near ones.
+void ExpectSame(const Motion& a, const Motion& b, const char* when) {
+    ASSERT_EQ(a.chart->ItemCount(), b.chart->ItemCount()) << when;
+    EXPECT_EQ(std::memcmp(&a.time, &b.time, sizeof a.time), 0) << when;
+    for (std::size_t i = 0; i < a.chart->ItemCount(); ++i) {
+        const ChartItem& x = a.chart->Item(i);
+        const ChartItem& y = b.chart->Item(i);
+        const double xs[] = {x.X1, x.Y1, x.X2, x.Y2};
+        const double ys[] = {y.X1, y.Y1, y.X2, y.Y2};
+        ASSERT_EQ(std::memcmp(xs, ys, sizeof xs), 0) << when << ", item " << i;
+    }
+}
+
+class TraceTimelineTest : public ::testing::TestWithParam<Observer> {
+protected:
+    MotionInput Input() const { return {GetParam(), true, {5, 0, -0.3, 2, 0.4}, 100}; }
+};
+
+TEST_P(TraceTimelineTest, AJumpLeavesWhatTheStepsLeave) {
+    Motion ticked(Input());
+    Motion jumped(Input());
+    for (const int step : {1, 5, 64, 65, 300}) {
+        ticked.Ticks(step - static_cast<int>(ticked.chart->ItemCount() - Scene::FixedItems));
+        jumped.Show(step * 4);
+        ExpectSame(jumped, ticked, "forward");
+    }
+}
+
+TEST_P(TraceTimelineTest, BackIsWhereTheRunWasAtThatStep) {
+    Motion jumped(Input());
+    jumped.Show(300 * 4);
+    for (const int step : {299, 200, 129, 128, 127, 64, 63, 1, 0}) {
+        SCOPED_TRACE(step);
+        Motion ticked(Input());
+        ticked.Ticks(step);
+        jumped.Show(step * 4);
+        ExpectSame(jumped, ticked, "back");
+    }
+    // And on again from there, as though it had never gone back.
+    Motion ticked(Input());
+    ticked.Ticks(70);
+    jumped.Show(70 * 4);
+    ExpectSame(jumped, ticked, "forward again");
+}
+
+TEST_P(TraceTimelineTest, BetweenStepsThePointIsAtItsInstantAndThenGoesOn) {
+    Motion ticked(Input());
+    ticked.Ticks(10);
+    Motion quarters(Input());
+    for (int q = 1; q <= 10 * 4; ++q) {
+        quarters.Show(q);
+        const std::size_t segments = static_cast<std::size_t>((q + 3) / 4);
+        ASSERT_EQ(quarters.chart->ItemCount(), Scene::FixedItems + segments) << q;
+        EXPECT_NEAR(quarters.time, q * 0.025, 1e-12);
+        // The last segment ends at the point, where the motion has it then.
+        const ChartItem& last = quarters.chart->Item(quarters.chart->ItemCount() - 1);
+        EXPECT_EQ(last.X2, quarters.scene.PointMark->X1);
+        EXPECT_EQ(last.Y2, quarters.scene.PointMark->Y1);
+        const Vector2 at = MotionIn(Input().motion, GetParam(), q * 0.025).place;
+        EXPECT_NEAR(last.X2, at.x, 1e-9);
+        EXPECT_NEAR(last.Y2, at.y, 1e-9);
+    }
+    ExpectSame(quarters, ticked, "at the tenth step in quarters");
+    // A step back from between two steps is the step before.
+    quarters.Show(9 * 4 + 2);
+    quarters.Show(9 * 4);
+    Motion nine(Input());
+    nine.Ticks(9);
+    ExpectSame(quarters, nine, "back from between");
+}
+
+INSTANTIATE_TEST_SUITE_P(Observers, TraceTimelineTest,
+                         ::testing::Values(Observer::Inertial, Observer::Rotating));
+
+} // namespace
