@@ -1,0 +1,292 @@
+#include "ChartMenu.h"
+#include "ChartMenuUse.h"
+#include "FormFixture.h"
+#include "PictureCheck.h"
+#include "RunModel.h"
+#include "ShowLayout.h"
+#include "ShowWindow.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+#include "TimeEntries.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TimeControlTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QApplication::setActiveWindow(form.get());
+    }
+    static std::unique_ptr<TForm1> Another(TApplication& application) {
+        auto other = std::make_unique<TForm1>(application);
+        other->show();
+        return other;
+    }
+    static void Ticks(TForm1& f, int count) {
+        for (int i = 0; i < count; ++i)
+            emit f.Timer1->OnTimer();
+    }
+    // The run's view; its ticks are the test's own, so no real tick comes
+    // in while a menu is open.
+    static void Prepare(TForm1& f, Observer observer, bool centred) {
+        f.CheckBox1->click();
+        if (centred)
+            f.CheckBox2->click();
+        if (observer == Observer::Rotating)
+            f.RadioGroup1->Button(1)->click();
+    }
+    // The tempo as a user picks it: "Czas" ▸ "Tempo" ▸ the entry.
+    static void ChooseTempo(TForm1& f, int quarters) {
+        TimeEntries& time = *f.ChartEntries()->Time();
+        QAction* entry = nullptr;
+        for (QAction* candidate : time.TempoMenu()->actions())
+            if (candidate->data().toInt() == quarters)
+                entry = candidate;
+        ASSERT_NE(entry, nullptr);
+        QMenu* menu = OpenChartMenu(*f.PlotChart1);
+        ASSERT_TRUE(menu->isVisible());
+        ASSERT_TRUE(OpenSubmenu(*f.PlotChart1, *time.Menu()));
+        QTest::mouseClick(time.Menu(), Qt::LeftButton, {},
+                          time.Menu()->actionGeometry(time.TempoMenu()->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return time.TempoMenu()->isVisible(); }, 2000));
+        QTest::mouseClick(time.TempoMenu(), Qt::LeftButton, {},
+                          time.TempoMenu()->actionGeometry(entry).center());
+        CloseChartMenu();
+        ASSERT_EQ(f.Run()->Tempo(), quarters);
+    }
+    static void Key(QWidget* window, Qt::Key key, bool repeat = false) {
+        QTest::simulateEvent(window, true, key, {}, QString(), repeat);
+        QTest::simulateEvent(window, false, key, {}, QString(), repeat);
+    }
+    ShowWindow* ShowAtZoomOne(TForm1& f) {
+        ShowWindow* show = f.OpenShowWindow();
+        show->showNormal();
+        show->resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
+        QApplication::processEvents();
+        return show;
+    }
+    // Everything a view shows of the run.
+    struct Seen {
+        QImage main, left, right;
+        QString time;
+        std::size_t items;
+    };
+    static Seen Now(TForm1& f, ShowWindow& show) {
+        return {f.PlotChart1->Picture(), show.Chart(Observer::Inertial)->Picture(),
+                show.Chart(Observer::Rotating)->Picture(), show.TimeLabel()->text(),
+                f.PlotChart1->ItemCount()};
+    }
+    static void ExpectSame(const Seen& a, const Seen& b, const char* when) {
+        EXPECT_SAME_PICTURE(a.main, b.main) << when;
+        EXPECT_SAME_PICTURE(a.left, b.left) << when;
+        EXPECT_SAME_PICTURE(a.right, b.right) << when;
+        EXPECT_EQ(a.time, b.time) << when;
+        EXPECT_EQ(a.items, b.items) << when;
+    }
+};
+
+// At every step's time the picture at any tempo is the designed run's.
+TEST_F(TimeControlTest, EveryTempoShowsTheDesignedPictureAtEachStep) {
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating}) {
+        for (const bool centred : {false, true}) {
+            for (const int tempo : {1, 2, 8, 16}) {
+                SCOPED_TRACE(testing::Message() << "observer " << static_cast<int>(observer)
+                                                << ", centred " << centred << ", tempo " << tempo);
+                auto designed = Another(application);
+                auto tempoed = Another(application);
+                Prepare(*designed, observer, centred);
+                Prepare(*tempoed, observer, centred);
+                ChooseTempo(*tempoed, tempo);
+                int seconds = 0;
+                for (const int at : {1, 2, 5, 30}) {
+                    Ticks(*designed, (at - seconds) * 10);
+                    seconds = at;
+                    // Ticks as far as they land on or before the time, and
+                    // steps (F8) where a tick at x4 would pass it.
+                    const std::int64_t wanted = at * 40;
+                    while (tempoed->Snapshot().Quarters() + tempo <= wanted)
+                        Ticks(*tempoed, 1);
+                    QApplication::setActiveWindow(tempoed.get());
+                    while (tempoed->Snapshot().Quarters() < wanted)
+                        QTest::keyClick(tempoed.get(), Qt::Key_F8);
+                    ASSERT_EQ(tempoed->Snapshot().step, designed->Snapshot().step);
+                    ASSERT_EQ(tempoed->Snapshot().quarter, 0);
+                    ASSERT_SAME_PICTURE(tempoed->PlotChart1->Picture(),
+                                        designed->PlotChart1->Picture())
+                        << at << " s";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TimeControlTest, SlowTempoShowsTheInstantBetweenStepsAndTheLabelSaysSo) {
+    Prepare(*form, Observer::Rotating, true);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    ChooseTempo(*form, 1);
+    Ticks(*form, 7); // 0.175 s
+    EXPECT_EQ(form->Snapshot().step, 1);
+    EXPECT_EQ(form->Snapshot().quarter, 3);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.18 s   ×¼"));
+    EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + 2u) << "a step's segment and one to the point";
+    // The trace's table goes up to the last step at or before the time.
+    form->ChartEntries()->CopyDataEntry()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts).size(), 3);
+    // The tempo changes at the next tick and keeps the time; Wyczyść keeps it.
+    QApplication::setActiveWindow(show);
+    Key(show, Qt::Key_Plus);
+    EXPECT_EQ(form->Run()->Tempo(), 2);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.18 s   ×½"));
+    Ticks(*form, 1);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.23 s   ×½"));
+    for (int i = 0; i < 5; ++i)
+        Key(show, Qt::Key_Plus);
+    EXPECT_EQ(form->Run()->Tempo(), 16) << "×4 at most";
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s   ×4"));
+    Key(show, Qt::Key_Minus);
+    Key(show, Qt::Key_Minus);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s")) << "×1 says no tempo";
+    Key(show, Qt::Key_Minus);
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_EQ(form->Run()->Tempo(), 2);
+}
+
+// Forward k then back k is as though nothing had been stepped, in every view.
+TEST_F(TimeControlTest, StepsForwardThenBackLeaveEveryViewAsItWas) {
+    Prepare(*form, Observer::Rotating, false);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    Ticks(*form, 12);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Stop
+    const Seen before = Now(*form, *show);
+    for (const int k : {1, 10, 300}) {
+        SCOPED_TRACE(k);
+        for (int i = 0; i < k; ++i)
+            QTest::keyClick(form.get(), Qt::Key_F8);
+        EXPECT_EQ(form->Snapshot().step, 12 + k);
+        for (int i = 0; i < k; ++i)
+            QTest::keyClick(form.get(), Qt::Key_F7);
+        ExpectSame(Now(*form, *show), before, "back again");
+    }
+    // Back at the start does nothing.
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    const Seen start = Now(*form, *show);
+    QTest::keyClick(form.get(), Qt::Key_F7);
+    ExpectSame(Now(*form, *show), start, "back at t = 0");
+    EXPECT_EQ(form->Snapshot().time, 0.0);
+}
+
+TEST_F(TimeControlTest, KeysInEachStateOfTheRun) {
+    Prepare(*form, Observer::Inertial, false);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Start
+    Ticks(*form, 5);
+    ASSERT_TRUE(form->Timer1->Enabled());
+    // Running: a step stops the run first, then steps.
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F8);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("Start"));
+    EXPECT_EQ(form->Snapshot().step, 6);
+    // Stopped, in the show window: ← and → as F7 and F8, Space starts.
+    QApplication::setActiveWindow(show);
+    Key(show, Qt::Key_Left);
+    Key(show, Qt::Key_Left);
+    EXPECT_EQ(form->Snapshot().step, 4);
+    Key(show, Qt::Key_Right);
+    EXPECT_EQ(form->Snapshot().step, 5);
+    Key(show, Qt::Key_F7);
+    EXPECT_EQ(form->Snapshot().step, 4);
+    // Held, F8 steps on with every repeat; F5 held starts only once.
+    Key(show, Qt::Key_F8);
+    for (int i = 0; i < 4; ++i)
+        Key(show, Qt::Key_F8, true);
+    EXPECT_EQ(form->Snapshot().step, 9);
+    Key(show, Qt::Key_Space);
+    EXPECT_TRUE(form->Timer1->Enabled()) << "Space starts";
+    Key(show, Qt::Key_Space);
+    EXPECT_FALSE(form->Timer1->Enabled()) << "and stops";
+    // Halted after a change of view: the button still down, no timer.
+    Key(show, Qt::Key_Space);
+    form->RadioGroup1->Button(1)->click();
+    ASSERT_FALSE(form->Timer1->Enabled());
+    Key(show, Qt::Key_Right);
+    EXPECT_EQ(form->Snapshot().step, 1);
+    Key(show, Qt::Key_Left);
+    EXPECT_EQ(form->Snapshot().step, 0);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.0 s"));
+}
+
+// The time bar, dragged as a user drags it: the nearest step shows, as a run
+// stopped there would show it, in both windows.
+TEST_F(TimeControlTest, TheTimeBarShowsTheStepUnderItsHandle) {
+    Prepare(*form, Observer::Rotating, true);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Start
+    QSlider& bar = *show->TimeBar();
+    EXPECT_EQ(bar.maximum(), 100) << "ten seconds at least";
+    Ticks(*form, 150);
+    EXPECT_EQ(bar.maximum(), 150) << "as far as the run went";
+    EXPECT_EQ(bar.value(), 150);
+    EXPECT_EQ(bar.accessibleName(), QStringLiteral("Pasek czasu"));
+    EXPECT_EQ(bar.accessibleDescription(), QStringLiteral("Czas: 15.0 s."));
+
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.value();
+    const QPoint handle =
+        bar.style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar)
+            .center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    const int along = bar.width() * 3 / 10; // some way back along the bar
+    QTest::mouseMove(&bar, handle - QPoint(along / 2, 0));
+    EXPECT_FALSE(form->Timer1->Enabled()) << "dragging stops the run";
+    QTest::mouseMove(&bar, handle - QPoint(along, 0));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle - QPoint(along, 0));
+    const std::int64_t step = form->Snapshot().step;
+    EXPECT_EQ(step, bar.value());
+    EXPECT_LT(step, 150);
+    EXPECT_GT(step, 0);
+
+    auto stopped = Another(application);
+    Prepare(*stopped, Observer::Rotating, true);
+    Ticks(*stopped, static_cast<int>(step));
+    ShowWindow* reference = ShowAtZoomOne(*stopped);
+    ExpectSame(Now(*form, *show), Now(*stopped, *reference), "dragged back");
+    // Its table ends at the time shown.
+    form->ChartEntries()->CopyDataEntry()->trigger();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rows.size(), 2 + step);
+
+    QApplication::setActiveWindow(show);
+    Key(show, Qt::Key_End);
+    EXPECT_EQ(form->Snapshot().step, 150) << "End: the furthest time reached";
+    Key(show, Qt::Key_Home);
+    EXPECT_EQ(form->Snapshot().step, 0);
+    EXPECT_EQ(bar.maximum(), 150) << "the range keeps what was reached";
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_EQ(bar.maximum(), 100) << "until the next reset";
+}
+
+} // namespace
