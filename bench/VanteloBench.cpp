@@ -23,6 +23,16 @@
 //   ShowOpen/<steps>                opening the show window after a run of that
 //                                   many steps: both charts take the whole trace
 //                                   and paint it
+//   StepBack/<trace>                one step back (F7) of 300 in a row, from a
+//                                   run of that many steps, as the window shows it
+//   ScrubDrag/<trace>/<show>        one move of the time bar by 864 steps, back
+//                                   or forth, from a run of that many steps; with
+//                                   the show window open (show:1) or not
+//   ScrubJump/<back>                the time bar from 0 to 8,640 s (86,400 steps)
+//                                   of a run already taken that far, or back
+//   RunMemory                       bytes a step of a real run costs, all told,
+//                                   at 1,000,000 steps: the trace, what going
+//                                   back needs, the undo notes
 //   LateEditRecovery                a step once a late item of a 100,000-item
 //                                   trace was edited and edits left it again
 //   StartUp                         the main window created through its first Redraw
@@ -324,6 +334,92 @@ void ShowOpen(benchmark::State& state) {
 }
 BENCHMARK(ShowOpen)->Arg(86400)->Arg(864000)->ArgName("steps")->Iterations(4)->Unit(
     benchmark::kMillisecond);
+
+// A shown main window whose run has reached `steps` steps with the moving
+// point shown, taken there at once as the time bar takes it.
+std::unique_ptr<TForm1> FormAtStep(TApplication& application, long steps) {
+    auto form = FormWithTrace(application, 0, 0);
+    form->show();
+    form->ShowStep(steps);
+    QApplication::processEvents();
+    return form;
+}
+
+void StepBack(benchmark::State& state) {
+    TApplication application;
+    const long steps = state.range(0);
+    auto form = FormAtStep(application, steps);
+    constexpr int InARow = 300;
+    int taken = 0;
+    for (auto _ : state) {
+        if (taken == InARow) {
+            state.PauseTiming();
+            form->ShowStep(steps);
+            QApplication::processEvents();
+            taken = 0;
+            state.ResumeTiming();
+        }
+        form->StepBack();
+        QApplication::processEvents();
+        ++taken;
+    }
+    state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
+}
+BENCHMARK(StepBack)->Arg(1000)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
+
+void ScrubDrag(benchmark::State& state) {
+    TApplication application;
+    const long steps = state.range(0);
+    auto form = FormAtStep(application, steps);
+    if (state.range(1) != 0) {
+        ShowWindow* show = form->OpenShowWindow();
+        show->showNormal();
+        show->resize(960, 540);
+        QApplication::processEvents();
+    }
+    constexpr long Move = 864; // 1 % of a day's run
+    bool back = true;
+    for (auto _ : state) {
+        form->ShowStep(back ? steps - Move : steps);
+        QApplication::processEvents();
+        back = !back;
+    }
+}
+BENCHMARK(ScrubDrag)
+    ->ArgsProduct({{10000, 86400}, {0, 1}})
+    ->ArgNames({"trace", "show"})
+    ->Unit(benchmark::kMicrosecond);
+
+void ScrubJump(benchmark::State& state) {
+    TApplication application;
+    constexpr long Day = 86400;
+    auto form = FormAtStep(application, Day);
+    const bool back = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->ShowStep(back ? Day : 0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form->ShowStep(back ? 0 : Day);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(ScrubJump)->Arg(0)->Arg(1)->ArgName("back")->Unit(benchmark::kMicrosecond);
+
+void RunMemory(benchmark::State& state) {
+    constexpr long Steps = 1000000;
+    double perStep = 0;
+    for (auto _ : state) {
+        TApplication application;
+        auto form = FormWithTrace(application, 0, 0);
+        const auto before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        form->ShowStep(Steps);
+        const auto after = mallinfo2().uordblks + mallinfo2().hblkhd;
+        perStep = static_cast<double>(after - before) / Steps;
+    }
+    state.counters["bytes_per_step"] = perStep;
+}
+BENCHMARK(RunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PictureCopy(benchmark::State& state) {
     QImage picture(460, 474, QImage::Format_RGB32);

@@ -12,15 +12,29 @@
 # alternate between the main window alone and the show window open full
 # screen (F11, as a user does; Esc twice closes it), then stops the run from
 # the show window (F5) and reads the CPU of the stopped program with both
-# windows open.
-#   scripts/tick-cost.sh [--show] [seconds]
+# windows open. With --tempo the run goes at that tempo (x1/4, x1/2, x1, x2
+# or x4, given as 1/4, 1/2, 1, 2 or 4), set before the start with + and - in
+# the show window, which is then closed again.
+#   scripts/tick-cost.sh [--show] [--tempo X] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 show=false
-if [ "${1:-}" = --show ]; then
-  show=true
-  shift
-fi
+tempo=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --show) show=true; shift ;;
+    --tempo) tempo=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+case "$tempo" in
+  1/4) tempo_keys="minus minus" ;;
+  1/2) tempo_keys="minus" ;;
+  1) tempo_keys="" ;;
+  2) tempo_keys="plus" ;;
+  4) tempo_keys="plus plus" ;;
+  *) echo "tempo: 1/4, 1/2, 1, 2 or 4" >&2; exit 2 ;;
+esac
 seconds=${1:-20}
 screen=1280x1024
 if $show; then screen=1920x1080; fi
@@ -87,6 +101,22 @@ idle=$(calc "$(cpu "$program") - $idle_start")
 # Window coordinates of "ruchomy punkt" and of "Start".
 xdotool mousemove --window "$window" 659 224 click 1
 sleep 0.5
+if [ -n "$tempo_keys" ]; then
+  # The tempo is the run's, whichever window set it: + and - in the show
+  # window, which Esc twice closes again.
+  xdotool windowfocus --sync "$window"
+  xdotool key F11
+  xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' >/dev/null
+  sleep 1
+  xdotool mousemove 4 4 click 1
+  # shellcheck disable=SC2086
+  xdotool key $tempo_keys
+  xdotool key Escape
+  sleep 0.3
+  xdotool key Escape
+  sleep 1
+  xdotool windowfocus --sync "$window"
+fi
 xdotool mousemove --window "$window" 33 18 click 1
 xdotool mousemove --window "$window" 700 500 # off the chart
 sleep 2
@@ -187,8 +217,8 @@ floor_tick=$(per_tick "$program")
 
 printf 'PictureCopy:                         %8.1f us\n' "$copy_us"
 printf 'program while stopped, 5 s:          %8.3f s of CPU\n' "$idle"
-printf 'program per tick (%d s running):     %8.1f us  (%.1f x PictureCopy)\n' \
-  "$seconds" "$program_tick" "$(calc "$program_tick / $copy_us")"
+printf 'program per tick (%d s running, x%s): %8.1f us  (%.1f x PictureCopy)\n' \
+  "$seconds" "$tempo" "$program_tick" "$(calc "$program_tick / $copy_us")"
 printf 'Xvfb per tick, serving the program:  %8.1f us\n' "$xvfb_tick"
 if $show; then
   printf 'alternating %d s slices, %d rounds (us per tick, alone / show window open / ratio):\n' \
