@@ -165,6 +165,7 @@ void ShowWindow::ListScreens(QMenu& menu) {
 
 QScreen* ShowWindow::PickScreen(const QList<QScreen*>& screens) const {
     std::vector<QRect> places;
+    places.reserve(static_cast<std::size_t>(screens.size()));
     for (const QScreen* screen : screens)
         places.push_back(screen->geometry());
     const int picked =

@@ -184,7 +184,9 @@ std::vector<TPlotChart::ArrowPlace> TPlotChart::OverlayArrowPlaces() {
     const auto rect = [](const PixelRect& r) {
         return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
     };
-    for (const ChartPainter::OverlayArrow& a : painter.PlaceOverlayArrows(overlay_))
+    const std::vector<ChartPainter::OverlayArrow> arrows = painter.PlaceOverlayArrows(overlay_);
+    places.reserve(arrows.size());
+    for (const ChartPainter::OverlayArrow& a : arrows)
         places.push_back({rect(ArrowLabels::HeadBox(a.arrow, scale)), rect(a.label)});
     return places;
 }
