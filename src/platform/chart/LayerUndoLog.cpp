@@ -31,8 +31,9 @@ void LayerUndoLog::DropOldest() {
     ++first_;
     head_ = items_.empty() ? notes_.size() : items_.front().note;
     // The dropped notes go once they are half of the vector, so that each
-    // note is moved at most once on average.
-    if (head_ < notes_.size() / 2)
+    // note is moved at most once on average; items that painted nothing
+    // leave nothing to drop, and must not cost a pass over the kept ones.
+    if (head_ == 0 || head_ < notes_.size() / 2)
         return;
     notes_.erase(notes_.begin(), notes_.begin() + static_cast<std::ptrdiff_t>(head_));
     for (ItemStart& item : items_)
