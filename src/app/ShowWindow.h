@@ -81,8 +81,8 @@ private:
 
     void CreateSide(Frame& side, Observer observer, const QString& title);
     void AddKeys();
-    // The run, followed: a reset to time 0, and one step from the time the
-    // run had before its step; the arrows on the moving point changed.
+    // The run, followed: a reset to time 0; a move to another instant,
+    // however far; the arrows on the moving point changed.
     void FollowReset();
     void FollowStep();
     void FollowVectors();
