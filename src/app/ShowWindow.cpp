@@ -129,7 +129,7 @@ void ShowWindow::AddMenuEntries(Frame& side) {
     // entries as the main window's menu, so a choice shows in both.
     QMenu& menu = *side.chart->ContextMenu();
     menu.addSeparator();
-    side.vectors = new VectorEntries(model_, *side.chart, this);
+    new VectorEntries(model_, *side.chart, this);
     menu.addSeparator();
     auto* time = new TimeEntries(model_, *side.chart, this);
     connect(time, &TimeEntries::StepForwardChosen, this, &ShowWindow::StepForwardRequested);

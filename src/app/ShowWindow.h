@@ -17,7 +17,6 @@ class QScreen;
 class QSlider;
 class RunModel;
 class TPlotChart;
-class VectorEntries;
 
 // The window for showing to a class: both frames side by side, as large as
 // the screen allows. It follows the run model on every tick: the same
@@ -70,7 +69,6 @@ private:
         TPlotChart* chart = nullptr;
         QLabel* title = nullptr;
         QMenu* screens = nullptr;
-        VectorEntries* vectors = nullptr;
         Scene scene;
         TraceTimeline timeline;
         double time = 0.0;

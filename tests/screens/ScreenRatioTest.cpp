@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "PictureCheck.h"
+#include "ScreenNamed.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
@@ -20,14 +21,6 @@
 // and, to its right, a laptop of ratio 2.
 
 namespace {
-
-QScreen* ScreenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 // Moves a window to another screen as the window system does when it is
 // dragged across, and lets the events that follow come in; no click, tick or

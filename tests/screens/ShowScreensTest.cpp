@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "ScreenNamed.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
@@ -17,14 +18,6 @@
 // 1280 x 800 pixels at ratio 2, so smaller on the desktop.
 
 namespace {
-
-QScreen* ScreenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 class ShowScreensTest : public FormTest {
 protected:
