@@ -27,10 +27,10 @@ void Scene::Build(TPlotChart& chart, double x0, double y0) {
 }
 
 void Scene::Reset(TPlotChart& chart, double x0, double y0) {
-    // Everything after AxisLineY is trace; counting keeps this finite even on
-    // a list that lost the invariant.
-    while (chart.ItemCount() > FixedItems)
-        chart.DropLastItem();
+    // Everything after AxisLineY is trace, and a new run will not go back
+    // to it.
+    chart.DropItemsFrom(FixedItems);
+    chart.ReleaseDroppedItems();
     for (const ChartItemHandle& mark : {CarriedMark, InertialMark, PointMark})
         mark.SetPoint1(x0, y0);
     AxisLineX.SetPoint2(2 * chart.RangeHiX(), 0);

@@ -78,8 +78,7 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
     time = markTime;
     const std::size_t keep =
         Scene::FixedItems + (input.traced ? static_cast<std::size_t>(step) : 0);
-    while (chart.ItemCount() > keep)
-        chart.DropLastItem();
+    chart.DropItemsFrom(keep);
     steps_ = step;
 }
 

@@ -3,14 +3,26 @@
 #include <algorithm>
 
 void ChartDisplayList::Append(const ChartItem& item) {
-    items_.push_back(item);
+    if (count_ < items_.size())
+        items_[count_] = item;
+    else
+        items_.push_back(item);
+    ++count_;
 }
 
 void ChartDisplayList::DropLast() {
-    if (items_.empty())
-        return;
-    items_.pop_back();
-    droppedTo_ = std::min(droppedTo_, items_.size());
+    if (count_ > 0)
+        DropFrom(count_ - 1);
+}
+
+void ChartDisplayList::DropFrom(std::size_t count) {
+    count_ = std::min(count_, count);
+    droppedTo_ = std::min(droppedTo_, count_);
+}
+
+void ChartDisplayList::ReleaseDropped() {
+    items_.resize(count_);
+    items_.shrink_to_fit();
 }
 
 std::span<const std::size_t> ChartDisplayList::Edits() {
@@ -21,7 +33,7 @@ std::span<const std::size_t> ChartDisplayList::Edits() {
 void ChartDisplayList::MarkPainted() {
     edits_.clear();
     sortedEdits_ = 0;
-    droppedTo_ = items_.size();
+    droppedTo_ = count_;
 }
 
 ChartItem& ChartDisplayList::Edit(std::size_t index) {

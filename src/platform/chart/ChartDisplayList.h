@@ -17,11 +17,18 @@
 // not painted yet.
 class ChartDisplayList {
 public:
-    std::size_t Count() const { return items_.size(); }
+    std::size_t Count() const { return count_; }
     const ChartItem& At(std::size_t index) const { return items_[index]; }
 
     void Append(const ChartItem& item);
     void DropLast(); // nothing on an empty list
+    // Drops the items from `count` on, however many: their room is kept
+    // for the items appended next, as a vector keeps its capacity, so that
+    // going back a long way and forward again costs no more than the items
+    // that change.
+    void DropFrom(std::size_t count);
+    // Gives back the room dropped items kept.
+    void ReleaseDropped();
     // The item at `index` to change: the place is noted as edited.
     ChartItem& Edit(std::size_t index);
 
@@ -35,7 +42,9 @@ public:
 private:
     void SortEdits();
 
+    // The first count_ are the list; any beyond are dropped ones kept as room.
     std::deque<ChartItem> items_;
+    std::size_t count_ = 0;
     // Places as edited; sorted from time to time, so that a program editing
     // the same few items over and over between two paints keeps it short.
     std::vector<std::size_t> edits_;

@@ -16,9 +16,12 @@
 // of an older item is rarer, and the notes must not grow with the list.
 class LayerUndoLog {
 public:
-    // Notes are kept for this many of the latest items at most: a program
-    // may take back its latest items one by one, or hundreds at once, and
-    // each costs their own pixels only.
+    // Notes are kept for this many of the latest items that painted
+    // something at most: a program may take back its latest items one by
+    // one, or hundreds at once, and each costs their own pixels only. Items
+    // that painted nothing, such as a trace gone off the plotting area, cost
+    // nothing here, so taking back even thousands of them is a matter of the
+    // few that showed.
     static constexpr std::size_t MostItems = 2048;
 
     struct Note {
@@ -34,7 +37,7 @@ public:
     // The first item whose painting can be taken off; End() when none can.
     std::size_t From() const { return first_; }
     // The item after the last one noted.
-    std::size_t End() const { return first_ + items_.size(); }
+    std::size_t End() const { return end_; }
     // Starts the notes of item End(), painted when `nodes` glaze nodes exist.
     void Begin(std::size_t nodes);
     void Add(std::uint32_t packed, QRgb colour, std::uint32_t word) {
@@ -43,20 +46,26 @@ public:
     // The notes of the items from `place` on, which lies in [From(), End()].
     std::span<const Note> NotesFrom(std::size_t place) const;
     // How many glaze nodes existed when item `place` began.
-    std::size_t NodesBefore(std::size_t place) const { return items_[place - first_].nodes; }
+    std::size_t NodesBefore(std::size_t place) const { return RunOf(place)->nodes; }
     // Forgets the items from `place` on.
     void DropFrom(std::size_t place);
 
 private:
-    struct ItemStart {
+    // Items that begin at the same note with the same nodes: all but the
+    // last of them painted nothing. One entry stands for them all.
+    struct Run {
+        std::size_t place; // the first of the items
         std::size_t note;
         std::size_t nodes;
     };
+    // The run holding item `place`, in [From(), End()).
+    std::deque<Run>::const_iterator RunOf(std::size_t place) const;
     void DropOldest();
 
     std::vector<Note> notes_;
     std::size_t head_ = 0; // the notes before it belong to items no longer kept
-    std::deque<ItemStart> items_;
+    std::deque<Run> runs_;
     std::size_t first_ = 0;
+    std::size_t end_ = 0;
     std::size_t budget_ = 0;
 };

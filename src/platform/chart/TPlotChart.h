@@ -55,6 +55,10 @@ public:
                                    : ChartItemHandle(items_, items_.Count() - 1);
     }
     void DropLastItem() { items_.DropLast(); }
+    // Drops the items from `count` on at once, keeping their room for the
+    // items added next; ReleaseDroppedItems gives it back.
+    void DropItemsFrom(std::size_t count) { items_.DropFrom(count); }
+    void ReleaseDroppedItems() { items_.ReleaseDropped(); }
     std::size_t ItemCount() const { return items_.Count(); }
     const ChartItem& Item(std::size_t index) const { return items_.At(index); }
 

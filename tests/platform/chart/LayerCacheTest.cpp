@@ -27,6 +27,18 @@ protected:
             items.Append(line);
         }
     }
+    // Lines wholly outside the plotting area: they paint nothing.
+    void AddLinesOffTheArea(int count) {
+        for (int i = 0; i < count; ++i) {
+            ChartItem line;
+            line.Kind = ItemKind::Line;
+            line.X1 = 100 + i;
+            line.Y1 = 100;
+            line.X2 = 101 + i;
+            line.Y2 = 101;
+            items.Append(line);
+        }
+    }
     void Move(std::size_t place, double dx) {
         ChartItem& item = items.Edit(place);
         item.X1 += dx;
@@ -111,6 +123,28 @@ TEST_F(LayerCacheTest, ANewFrameOrDroppedItemsPaintTheBaseAfresh) {
         items.DropLast();
     EXPECT_TRUE(Update()) << "more items gone than can be taken off";
     EXPECT_EQ(cache.Painted(), 50u);
+    EXPECT_SAME_PICTURE(cache.Base(), FreshBase());
+}
+
+// A trace that left the plotting area long ago and is taken back to its
+// start at once: the few items that showed are taken off, however many more
+// followed them; then the list grows again in the room the dropped items kept.
+TEST_F(LayerCacheTest, ItemsThatPaintedNothingDoNotLimitHowFarItemsAreTakenOff) {
+    AddLines(40);
+    Update();
+    AddLines(300);
+    AddLinesOffTheArea(20 * static_cast<int>(LayerUndoLog::MostItems));
+    Update();
+    const std::size_t full = items.Count();
+    items.DropFrom(40);
+    EXPECT_FALSE(Update()) << "taken off, not painted afresh";
+    EXPECT_EQ(cache.Painted(), 40u);
+    EXPECT_SAME_PICTURE(cache.Base(), FreshBase());
+    AddLines(300);
+    AddLinesOffTheArea(static_cast<int>(full) - 640);
+    AddLines(300);
+    EXPECT_FALSE(Update());
+    EXPECT_EQ(items.Count(), full) << "as long as before, in the room kept";
     EXPECT_SAME_PICTURE(cache.Base(), FreshBase());
 }
 

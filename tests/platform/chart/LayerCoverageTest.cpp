@@ -228,4 +228,38 @@ TEST(LayerUndoLog, KeepsNotesForItsLatestItemsOnly) {
     }
 }
 
+// Items that noted nothing cost no room: the depth counts the items that
+// painted something, and taking off from within a stretch of the others
+// keeps the stretch's earlier items.
+TEST(LayerUndoLog, ItemsWithoutNotesDoNotCountAgainstTheDepth) {
+    LayerUndoLog log;
+    log.Clear(0, 1'000'000);
+    constexpr std::size_t Nodes = 3;
+    std::size_t place = 0;
+    // Fifty items that painted nothing, then one that did, over and over.
+    for (std::size_t painted = 0; painted < 2 * LayerUndoLog::MostItems; ++painted) {
+        for (int quiet = 0; quiet < 50; ++quiet, ++place)
+            log.Begin(Nodes);
+        log.Begin(Nodes);
+        log.Add(static_cast<std::uint32_t>(place++), 0, 0);
+    }
+    EXPECT_EQ(log.End(), place);
+    EXPECT_EQ(log.End() - log.From(), LayerUndoLog::MostItems * 51);
+    EXPECT_EQ(log.NotesFrom(log.From()).size(), LayerUndoLog::MostItems);
+    EXPECT_EQ(log.NodesBefore(place - 30), Nodes);
+
+    // Back into the quiet items before the last painted one.
+    log.DropFrom(place - 20);
+    EXPECT_EQ(log.End(), place - 20);
+    EXPECT_EQ(log.NotesFrom(place - 52).size(), 1u);
+    EXPECT_EQ(log.NotesFrom(place - 51).size(), 0u);
+    EXPECT_EQ(log.NotesFrom(place - 21).size(), 0u);
+    // Onto a painted one: its note goes, the quiet ones before it stay.
+    log.DropFrom(place - 52);
+    EXPECT_EQ(log.End(), place - 52);
+    EXPECT_EQ(log.NotesFrom(place - 103).size(), 1u);
+    EXPECT_EQ(log.NotesFrom(place - 102).size(), 0u);
+    EXPECT_EQ(log.NotesFrom(place - 53).size(), 0u);
+}
+
 } // namespace
