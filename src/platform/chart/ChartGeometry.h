@@ -28,6 +28,11 @@ struct ChartRims {
     bool operator==(const ChartRims&) const = default;
 };
 
+// The rims in device pixels, `scale` of them to a pixel of the layout.
+inline ChartRims Scaled(ChartRims rims, int scale) {
+    return {rims.left * scale, rims.right * scale, rims.top * scale, rims.bottom * scale};
+}
+
 struct ChartRanges {
     double loX = 0.0;
     double hiX = 10.0;

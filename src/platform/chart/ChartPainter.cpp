@@ -19,9 +19,12 @@ namespace {
 constexpr int XTickLength = 7;
 constexpr int XShortTickLength = 4;
 constexpr int YTickLength = 6;
-constexpr int TextGap = 2;  // between a tick's end and its number
-constexpr int NameGap = 3;  // between the border and the ordinate's name
-constexpr int LabelGap = 2; // between an arrow's tip and its label
+constexpr int TextGap = 2;        // between a tick's end and its number
+constexpr int NameGap = 3;        // between the border and the ordinate's name
+constexpr int LegendStroke = 14;  // a legend entry's stroke, before its name
+constexpr int LegendGap = 4;      // between the stroke and the name
+constexpr int LegendSpacing = 12; // between two entries
+constexpr int LabelGap = 2;       // between an arrow's tip and its label
 
 // Text items give their size in points; the chart lays out at 96 pixels per
 // inch. Sizes are held to what a label could sensibly use on a chart.
@@ -40,10 +43,6 @@ QFont Scaled(QFont font, int scale) {
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     return font;
-}
-
-ChartRims Scaled(ChartRims rims, int scale) {
-    return {rims.left * scale, rims.right * scale, rims.top * scale, rims.bottom * scale};
 }
 
 } // namespace
@@ -142,6 +141,7 @@ void ChartPainter::PaintAxisNames() {
                       numbers + lineHeight, Qt::AlignHCenter);
         DrawFrameText(painter, settings_.idOrdinate, area.left,
                       area.top - NameGap * s - metrics_.descent(), Qt::AlignLeft);
+        PaintLegend(painter, area.top - NameGap * s - metrics_.descent());
     } else {
         const int numbers = area.top - (XTickLength + TextGap) * s - metrics_.descent();
         DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
@@ -149,6 +149,35 @@ void ChartPainter::PaintAxisNames() {
         DrawFrameText(painter, settings_.idOrdinate, area.left,
                       area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
     }
+}
+
+void ChartPainter::PaintLegend(QPainter& painter, int baseline) {
+    if (settings_.legend.empty())
+        return;
+    const int s = scale_;
+    const std::vector<LegendPlace> places = LegendPlaces(baseline);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const LegendPlace& place = places[i];
+        FillRect(place.stroke, settings_.legend[i].color);
+        DrawFrameText(painter, settings_.legend[i].text, place.stroke.right + 1 + LegendGap * s,
+                      baseline, Qt::AlignLeft);
+    }
+}
+
+std::vector<ChartPainter::LegendPlace> ChartPainter::LegendPlaces(int baseline) const {
+    // Flush right: laid from the last entry leftwards.
+    const int s = scale_;
+    const int strokeTop = baseline - (metrics_.ascent() + 1) / 3 - s;
+    std::vector<LegendPlace> places(settings_.legend.size());
+    int right = mapping_.Area().right + s - 1;
+    for (std::size_t i = places.size(); i > 0; --i) {
+        const int text = metrics_.horizontalAdvance(settings_.legend[i - 1].text);
+        const int left = right - text + 1 - LegendGap * s - LegendStroke * s;
+        places[i - 1].stroke = {left, strokeTop, left + LegendStroke * s - 1,
+                                strokeTop + 2 * s - 1};
+        right = left - LegendSpacing * s;
+    }
+    return places;
 }
 
 void ChartPainter::DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,

@@ -69,6 +69,11 @@ private:
     void PaintXScale();
     void PaintYScale();
     void PaintAxisNames();
+    void PaintLegend(QPainter& painter, int baseline);
+    struct LegendPlace {
+        PixelRect stroke;
+    };
+    std::vector<LegendPlace> LegendPlaces(int baseline) const;
     void PaintMark(const ChartItem& item);
     void PaintLine(const ChartItem& item);
     void PaintText(const ChartItem& item);

@@ -5,6 +5,15 @@
 
 #include <QString>
 
+#include <vector>
+
+// A line of the legend: a short stroke in a curve's colour and its name.
+struct ChartLegendEntry {
+    TColor color = clBlack;
+    QString text;
+    bool operator==(const ChartLegendEntry&) const = default;
+};
+
 // Everything about a chart's look that is not an item. Plain data: the chart
 // control owns one and the painter reads it.
 struct ChartSettings {
@@ -24,6 +33,8 @@ struct ChartSettings {
     TTextAlignment textAlignment = taCenter;
     TTextBkStyle textBkStyle = tbClear;
     TCrossHair crossHair1{chBoth, clBlack, psSolid, 1, 0.0, 0.0};
+    // Shown above the plotting area, flush right, on the ordinate's name line.
+    std::vector<ChartLegendEntry> legend;
 
     bool operator==(const ChartSettings&) const = default;
 };

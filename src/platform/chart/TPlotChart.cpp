@@ -64,6 +64,54 @@ void TPlotChart::AddArrowItem(double x1, double y1, double x2, double y2, const 
     items_.Append(item);
 }
 
+int TPlotChart::AddCurve(TColor color, std::uint8_t width) {
+    return curves_.Add(color, width);
+}
+
+TPlotChart::CurveLayout TPlotChart::CurrentCurveLayout() const {
+    return {settings_.ranges, settings_.rims, LayoutSize(), DeviceScale()};
+}
+
+ChartMapping TPlotChart::DeviceMapping() const {
+    const int scale = DeviceScale();
+    const QSize size = LayoutSize() * scale;
+    return ChartMapping(size.width(), size.height(), Scaled(settings_.rims, scale),
+                        settings_.ranges);
+}
+
+void TPlotChart::AddCurvePoint(int curve, double x, double y) {
+    std::optional<ChartMapping> mapping;
+    if (curveLayout_ && *curveLayout_ == CurrentCurveLayout())
+        mapping = DeviceMapping();
+    else
+        curveLayout_.reset(); // laid again at the next redraw
+    curves_.Append(curve, x, y, items_, mapping);
+}
+
+void TPlotChart::SetCursorX(std::optional<double> x, TColor color, std::uint8_t width) {
+    cursorX_ = x;
+    cursorColor_ = color;
+    cursorWidth_ = width;
+}
+
+std::vector<ChartItem> TPlotChart::PaintedOverlay() const {
+    if (!cursorX_)
+        return overlay_;
+    std::vector<ChartItem> items;
+    items.reserve(overlay_.size() + 1);
+    ChartItem line;
+    line.Kind = ItemKind::Line;
+    line.X1 = *cursorX_;
+    line.Y1 = settings_.ranges.loY;
+    line.X2 = *cursorX_;
+    line.Y2 = settings_.ranges.hiY;
+    line.Color = cursorColor_;
+    line.LineWidth = cursorWidth_;
+    items.push_back(line);
+    items.insert(items.end(), overlay_.begin(), overlay_.end());
+    return items;
+}
+
 void TPlotChart::SetRangeLoX(double value) {
     settings_.ranges.loX = value;
     if (settings_.ranges.hiX - value < settings_.minRangeX)
@@ -139,6 +187,10 @@ void TPlotChart::Redraw() {
         return;
     }
     const int scale = DeviceScale();
+    if (curves_.Count() > 0 && !(curveLayout_ && *curveLayout_ == CurrentCurveLayout())) {
+        curves_.Relay(items_, DeviceMapping());
+        curveLayout_ = CurrentCurveLayout();
+    }
     const QFont chartFont = font();
     const bool fresh = layer_.Update(items_, {settings_, chartFont, LayoutSize() * scale, scale},
                                      sprites_, changes_);
@@ -160,7 +212,7 @@ void TPlotChart::Redraw() {
     painter.ShowThroughCachedTexts();
     // Over everything listed, under the border: no listed item is cached at
     // a place this high.
-    painter.PaintOverlay(overlay_);
+    painter.PaintOverlay(PaintedOverlay());
     items_.MarkPainted();
 
     const QRegion changed = changes_.Finish(picture_, scale);
@@ -200,7 +252,7 @@ QImage TPlotChart::RenderFromScratch() {
     painter.PaintFrame();
     for (std::size_t i = 0; i < items_.Count(); ++i)
         painter.PaintItem(items_.At(i));
-    painter.PaintOverlay(overlay_);
+    painter.PaintOverlay(PaintedOverlay());
     painter.PaintBorder();
     painter.PaintCrossHair();
     image.setDevicePixelRatio(scale / zoom_); // afterwards: the painter works in device pixels

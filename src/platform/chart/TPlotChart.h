@@ -5,6 +5,7 @@
 // alone; it knows nothing of the physics shown or of the window around it, so
 // the pure parts (mapping, ticks, line and mark pixels) take plain numbers.
 
+#include "ChartCurves.h"
 #include "ChartDisplayList.h"
 #include "ChartItemHandle.h"
 #include "ChartMapping.h"
@@ -77,6 +78,23 @@ public:
     };
     std::vector<ArrowPlace> OverlayArrowPlaces();
 
+    // Curves: solid lines through points added one at a time, each in its
+    // own colour and width, laid out as line items (see ChartCurves). A
+    // chart with curves lists nothing else. Its lines are laid again when
+    // the ranges or the size change, at the next Redraw.
+    int AddCurve(TColor color, std::uint8_t width = 1);
+    void AddCurvePoint(int curve, double x, double y);
+    // The curve's next point starts a new piece: a gap where it is undefined.
+    void BreakCurve(int curve) { curves_.Break(curve); }
+    void ClearCurvePoints() { curves_.ClearPoints(items_); }
+    std::size_t CurvePointCount() const { return curves_.PointCount(); }
+
+    // A vertical line across the plotting area at `x`, such as the present
+    // instant on a graph over time: over every listed item and under the
+    // overlay, painted afresh on each redraw. None hides it.
+    void SetCursorX(std::optional<double> x, TColor color = clBlack, std::uint8_t width = 1);
+    std::optional<double> CursorX() const { return cursorX_; }
+
     void Redraw();
     const QImage& Picture() const { return picture_; }
     // The whole picture painted afresh from every item, as Redraw shows it.
@@ -139,6 +157,8 @@ public:
     void SetTextAlignment(TTextAlignment alignment) { settings_.textAlignment = alignment; }
     TTextBkStyle TextBkStyle() const { return settings_.textBkStyle; }
     void SetTextBkStyle(TTextBkStyle style) { settings_.textBkStyle = style; }
+    const std::vector<ChartLegendEntry>& Legend() const { return settings_.legend; }
+    void SetLegend(std::vector<ChartLegendEntry> entries) { settings_.legend = std::move(entries); }
     // The chart writes with its parent's font; its size in points.
     int FontSize() const;
     // Device pixels to a pixel of the layout: 2 on a screen of twice the
@@ -180,6 +200,10 @@ protected:
 
 private:
     ChartMapping LayoutMapping() const;
+    // The mapping of the picture's device pixels, which curves are laid for.
+    ChartMapping DeviceMapping() const;
+    // The overlay as painted: the cursor's line first.
+    std::vector<ChartItem> PaintedOverlay() const;
     QPoint LayoutPoint(QPoint at) const;
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
     void ForgetPointer();
@@ -188,6 +212,20 @@ private:
     ChartSettings settings_;
     ChartDisplayList items_;
     std::vector<ChartItem> overlay_;
+    ChartCurves curves_;
+    // What the curves' lines were laid for: ranges, rims, size and scale.
+    struct CurveLayout {
+        ChartRanges ranges;
+        ChartRims rims;
+        QSize size;
+        int scale = 0;
+        bool operator==(const CurveLayout&) const = default;
+    };
+    CurveLayout CurrentCurveLayout() const;
+    std::optional<CurveLayout> curveLayout_;
+    std::optional<double> cursorX_;
+    TColor cursorColor_ = clBlack;
+    std::uint8_t cursorWidth_ = 1;
     QImage picture_;
     LayerCache layer_;
     PictureChanges changes_;
