@@ -23,6 +23,8 @@ ChartMenu::ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent)
     connect(time_, &TimeEntries::StepBackChosen, this, &ChartMenu::StepBackChosen);
     showWindow_ = menu_->addAction(QStringLiteral("Pokaz: oba układy (F11)"), this,
                                    &ChartMenu::ShowWindowChosen);
+    graphs_ =
+        menu_->addAction(QStringLiteral("Wykresy w czasie (F9)"), this, &ChartMenu::GraphsChosen);
     // The observer changes only with a reset.
     vectors_->SetObserver(model_.State().observer);
     connect(&model_, &RunModel::WasReset, this,

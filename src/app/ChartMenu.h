@@ -32,6 +32,7 @@ public:
     QAction* CopySetupEntry() const { return copySetup_; }
     QAction* PasteSetupEntry() const { return pasteSetup_; }
     QAction* ShowWindowEntry() const { return showWindow_; }
+    QAction* GraphsEntry() const { return graphs_; }
     TimeEntries* Time() const { return time_; }
 
 signals:
@@ -41,6 +42,7 @@ signals:
     // The place of the example in Presets::All().
     void PresetChosen(int index);
     void ShowWindowChosen();
+    void GraphsChosen();
     void StepForwardChosen();
     void StepBackChosen();
 
@@ -58,4 +60,5 @@ private:
     QAction* copySetup_ = nullptr;
     QAction* pasteSetup_ = nullptr;
     QAction* showWindow_ = nullptr;
+    QAction* graphs_ = nullptr;
 };

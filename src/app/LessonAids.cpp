@@ -1,6 +1,7 @@
 #include "LessonAids.h"
 
 #include "ChartMenu.h"
+#include "GraphsWindow.h"
 #include "LessonMaterial.h"
 #include "RunModel.h"
 #include "ShowWindow.h"
@@ -28,6 +29,8 @@ LessonAids::LessonAids(RunModel& model, TPlotChart& chart, const Scene& scene,
     });
     auto* show = new QShortcut(QKeySequence(Qt::Key_F11), &window, [this] { OpenShowWindow(); });
     show->setAutoRepeat(false);
+    auto* graphs = new QShortcut(QKeySequence(Qt::Key_F9), &window, [this] { OpenGraphsWindow(); });
+    graphs->setAutoRepeat(false);
 }
 
 void LessonAids::WireMenu() {
@@ -36,6 +39,7 @@ void LessonAids::WireMenu() {
     connect(menu_, &ChartMenu::PasteSetupChosen, lesson_, &LessonMaterial::PasteSetup);
     connect(menu_, &ChartMenu::PresetChosen, lesson_, &LessonMaterial::ApplyPreset);
     connect(menu_, &ChartMenu::ShowWindowChosen, this, &LessonAids::OpenShowWindow);
+    connect(menu_, &ChartMenu::GraphsChosen, this, &LessonAids::OpenGraphsWindow);
     connect(menu_, &ChartMenu::StepForwardChosen, this, &LessonAids::StepForwardRequested);
     connect(menu_, &ChartMenu::StepBackChosen, this, &LessonAids::StepBackRequested);
 }
@@ -43,14 +47,28 @@ void LessonAids::WireMenu() {
 ShowWindow* LessonAids::OpenShowWindow() {
     if (show_ == nullptr) {
         show_ = new ShowWindow(model_, window_, chart_.WindColor());
-        connect(show_, &ShowWindow::StartStopRequested, this, &LessonAids::StartStopRequested);
-        connect(show_, &ShowWindow::ClearRequested, this, &LessonAids::ClearRequested);
-        connect(show_, &ShowWindow::StepForwardRequested, this, &LessonAids::StepForwardRequested);
-        connect(show_, &ShowWindow::StepBackRequested, this, &LessonAids::StepBackRequested);
-        connect(show_, &ShowWindow::StepRequested, this, &LessonAids::StepRequested);
+        ForwardRequests(show_);
+        connect(show_, &ShowWindow::GraphsRequested, this, &LessonAids::OpenGraphsWindow);
     }
     show_->Open();
     return show_;
+}
+
+GraphsWindow* LessonAids::OpenGraphsWindow() {
+    if (graphs_ == nullptr) {
+        graphs_ = new GraphsWindow(model_, window_, chart_.WindColor());
+        ForwardRequests(graphs_);
+    }
+    graphs_->Open();
+    return graphs_;
+}
+
+template <typename Window> void LessonAids::ForwardRequests(Window* window) {
+    connect(window, &Window::StartStopRequested, this, &LessonAids::StartStopRequested);
+    connect(window, &Window::ClearRequested, this, &LessonAids::ClearRequested);
+    connect(window, &Window::StepForwardRequested, this, &LessonAids::StepForwardRequested);
+    connect(window, &Window::StepBackRequested, this, &LessonAids::StepBackRequested);
+    connect(window, &Window::StepRequested, this, &LessonAids::StepRequested);
 }
 
 void LessonAids::CloseShowWindow() {

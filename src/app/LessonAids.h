@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ChartMenu;
+class GraphsWindow;
 class LessonMaterial;
 class QWidget;
 class RunModel;
@@ -30,6 +31,9 @@ public:
     ShowWindow* OpenShowWindow();
     ShowWindow* OpenedShowWindow() const { return show_; }
     void CloseShowWindow();
+    // The graphs over time, made when first asked for and then raised.
+    GraphsWindow* OpenGraphsWindow();
+    GraphsWindow* OpenedGraphsWindow() const { return graphs_; }
 
 signals:
     // Asked for from the show window: the main window's Start/Stop and Wyczyść.
@@ -43,6 +47,8 @@ signals:
 
 private:
     void WireMenu();
+    // Forwards a window's requests of the run to the main window.
+    template <typename Window> void ForwardRequests(Window* window);
     // The arrows for the run's present instant, on the main chart.
     void ShowVectors();
 
@@ -53,4 +59,5 @@ private:
     ChartMenu* menu_ = nullptr;
     LessonMaterial* lesson_ = nullptr;
     ShowWindow* show_ = nullptr;
+    GraphsWindow* graphs_ = nullptr;
 };

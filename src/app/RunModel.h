@@ -20,6 +20,8 @@ public:
     const VectorChoice& Vectors() const { return vectors_; }
     // Quarters of a step the run goes on each tick: 1 (×¼), 2, 4 (×1), 8, 16 (×4).
     int Tempo() const { return tempo_; }
+    // Whether the run goes on by itself, tick after tick.
+    bool Running() const { return running_; }
     static constexpr int DesignedTempo = 4;
     // The moving point as the run has it, seen by `observer` at `time`.
     VectorArrows::Situation SituationAt(Observer observer, double time) const;
@@ -30,6 +32,8 @@ public:
     // forwards or back, a jump; also after a step that failed, with the time
     // that step took.
     void PublishStep(const RunState& state, double timeBefore);
+    // The run started or stopped going on by itself.
+    void PublishRunning(bool running) { running_ = running; }
     // Another choice of arrows or scale; the run goes on as it is.
     void SetVectors(const VectorChoice& vectors);
     // Another tempo, from the next tick on; the instant shown stays.
@@ -45,4 +49,5 @@ private:
     RunState state_;
     VectorChoice vectors_;
     int tempo_ = DesignedTempo;
+    bool running_ = false;
 };

@@ -134,6 +134,7 @@ void ShowWindow::AddMenuEntries(Frame& side) {
     auto* time = new TimeEntries(model_, *side.chart, this);
     connect(time, &TimeEntries::StepForwardChosen, this, &ShowWindow::StepForwardRequested);
     connect(time, &TimeEntries::StepBackChosen, this, &ShowWindow::StepBackRequested);
+    menu.addAction(QStringLiteral("Wykresy w czasie (F9)"), this, &ShowWindow::GraphsRequested);
     menu.addSeparator();
     menu.addAction(coverEntry_);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), *side.chart);
@@ -222,6 +223,7 @@ void ShowWindow::AddKeys() {
     key(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
     key(Qt::Key_F5, [this] { emit StartStopRequested(); });
     key(Qt::Key_F6, [this] { emit ClearRequested(); });
+    key(Qt::Key_F9, [this] { emit GraphsRequested(); });
     // As in a video player.
     key(Qt::Key_Space, [this] { emit StartStopRequested(); });
     key(Qt::Key_Home, [this] { emit StepRequested(0); });

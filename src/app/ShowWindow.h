@@ -58,6 +58,8 @@ signals:
     void StepForwardRequested();
     void StepBackRequested();
     void StepRequested(qint64 step);
+    // F9 and the menus' entry: the graphs over time.
+    void GraphsRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

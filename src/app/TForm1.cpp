@@ -278,6 +278,7 @@ void TForm1::TimerEvent() {
         Timer1Timer(Timer1);
     } catch (...) {
         Timer1->SetEnabled(false);
+        model_->PublishRunning(false);
         ShowTime(); // the failed step still took its time
         throw;
     }
@@ -331,6 +332,10 @@ LessonMaterial* TForm1::Lesson() const {
 
 ShowWindow* TForm1::OpenShowWindow() {
     return aids_->OpenShowWindow();
+}
+
+GraphsWindow* TForm1::OpenedGraphsWindow() const {
+    return aids_->OpenedGraphsWindow();
 }
 
 ShowWindow* TForm1::OpenedShowWindow() const {
@@ -398,10 +403,12 @@ void TForm1::SpeedButton3Click(QObject*) {
     KeepFocusOffFields();
     ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
     Timer1->SetEnabled(SpeedButton3->Down());
+    model_->PublishRunning(Timer1->Enabled());
 }
 
 void TForm1::SpeedButton4Click(QObject*) {
     Timer1->SetEnabled(false);
+    model_->PublishRunning(false);
     SpeedButton4->SetDown(false);
     ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
     ReadRun();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ChartMenu;
+class GraphsWindow;
 class LessonAids;
 class LessonMaterial;
 class QCheckBox;
@@ -86,6 +87,8 @@ public:
     LessonMaterial* Lesson() const;
     ShowWindow* OpenShowWindow();
     ShowWindow* OpenedShowWindow() const;
+    // The graphs over time, once opened (F9).
+    GraphsWindow* OpenedGraphsWindow() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

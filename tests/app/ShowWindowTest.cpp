@@ -340,7 +340,8 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     for (QAction* entry : menu->actions())
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
-                                   "-", "Zasłoń O'x'y' (przewidywanie)", "Ekran"}));
+                                   "Wykresy w czasie (F9)", "-", "Zasłoń O'x'y' (przewidywanie)",
+                                   "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -351,7 +352,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     };
     EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[8]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_FALSE(menu->actions()[9]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();

@@ -1,0 +1,330 @@
+#include "GraphsWindow.h"
+
+#include "RunModel.h"
+#include "TPlotChart.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double FirstTimeEnd = 10.0; // s, doubled as the run passes it
+constexpr RangeGrowth::Span FirstSpan{0.0, 1.0};
+constexpr std::uint8_t CurveWidth = 2; // seen from the back of a classroom
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+ChartItem MarkAt(double x, double y, TColor color) {
+    ChartItem mark;
+    mark.Kind = ItemKind::Mark;
+    mark.MarkCode = MarkCode::FilledCircle;
+    mark.X1 = x;
+    mark.Y1 = y;
+    mark.Color = color;
+    return mark;
+}
+
+} // namespace
+
+GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
+    : QWidget(&mainWindow, Qt::Window), model_(model) {
+    setWindowTitle(QStringLiteral("Vantelo: wykresy w czasie"));
+    setAccessibleName(windowTitle());
+    setFont(mainWindow.font());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    CreateChart(Distance, QStringLiteral("Odległość od początku r [m] (taka sama w obu układach)"),
+                QStringLiteral("Wykres: odległość od początku"));
+    CreateChart(Speed, QStringLiteral("Prędkość [m/s]"), QStringLiteral("Wykres: prędkość"));
+    CreateChart(Angle, QStringLiteral("Kierunek położenia φ [°]"),
+                QStringLiteral("Wykres: kierunek położenia"));
+    for (TPlotChart* chart : charts_) {
+        chart->SetWindColor(windColor);
+        layout->addWidget(chart, 1);
+    }
+    // The time axis is named once, under the lowest graph.
+    charts_[Angle]->SetIdAbscissa(QStringLiteral("t [s]"));
+    ChartRims lowest = charts_[Angle]->Rims();
+    lowest.bottom += 12;
+    charts_[Angle]->SetRims(lowest);
+    const std::vector<ChartLegendEntry> frames{
+        {InertialColor, QStringLiteral("w układzie Oxy")},
+        {RotatingColor, QStringLiteral("w układzie O'x'y'")}};
+    charts_[Speed]->SetLegend(frames);
+    charts_[Angle]->SetLegend(frames);
+    AddKeys();
+    resize(640, 720);
+    connect(&model_, &RunModel::WasReset, this, &GraphsWindow::FollowReset);
+    connect(&model_, &RunModel::Stepped, this, &GraphsWindow::FollowStep);
+}
+
+TPlotChart* GraphsWindow::CreateChart(Graph graph, const QString& title, const QString& name) {
+    auto* chart = new TPlotChart(this);
+    chart->setAccessibleName(name);
+    chart->SetCrossHair1({});
+    chart->SetRims({52, 15, 22, 24});
+    chart->SetIdAbscissa({});
+    chart->SetIdOrdinate(title);
+    chart->AddCurve(graph == Distance ? DistanceColor : InertialColor, CurveWidth);
+    if (graph != Distance)
+        chart->AddCurve(RotatingColor, CurveWidth);
+    chart->installEventFilter(this);
+    QMenu* menu = chart->ContextMenu();
+    copyAll_[graph] =
+        menu->addAction(QStringLiteral("Kopiuj wszystkie wykresy"), this, &GraphsWindow::CopyAll);
+    charts_[graph] = chart;
+    return chart;
+}
+
+void GraphsWindow::AddKeys() {
+    const auto key = [this](Qt::Key k, auto action, bool repeats) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this, action);
+        shortcut->setAutoRepeat(repeats);
+    };
+    key(
+        Qt::Key_F5, [this] { emit StartStopRequested(); }, false);
+    key(
+        Qt::Key_F6, [this] { emit ClearRequested(); }, false);
+    key(
+        Qt::Key_F7, [this] { emit StepBackRequested(); }, true);
+    key(
+        Qt::Key_F8, [this] { emit StepForwardRequested(); }, true);
+    key(
+        Qt::Key_F9, [this] { close(); }, false);
+    key(
+        Qt::Key_Escape, [this] { close(); }, false);
+}
+
+void GraphsWindow::Open() {
+    if (!samples_)
+        TakeRun();
+    show();
+    raise();
+    activateWindow();
+    RedrawAll();
+}
+
+void GraphsWindow::closeEvent(QCloseEvent* event) {
+    // Closed, the window keeps nothing and follows nothing.
+    samples_.reset();
+    for (TPlotChart* chart : charts_)
+        chart->ClearCurvePoints();
+    QWidget::closeEvent(event);
+}
+
+void GraphsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (samples_)
+        RedrawAll();
+}
+
+std::size_t GraphsWindow::SampleCount() const {
+    return samples_ ? samples_->Samples().size() : 0;
+}
+
+void GraphsWindow::FollowReset() {
+    if (!samples_)
+        return;
+    TakeRun();
+    RedrawAll();
+}
+
+void GraphsWindow::FollowStep() {
+    if (!samples_)
+        return;
+    const RunState& run = model_.State();
+    const std::size_t before = samples_->Samples().size();
+    samples_->ExtendTo(run.step);
+    if (samples_->Samples().size() < before) {
+        // Back in time: the curves are laid again up to the instant.
+        for (TPlotChart* chart : charts_)
+            chart->ClearCurvePoints();
+        AddSamples(0);
+    } else {
+        AddSamples(before);
+    }
+    ShowCursor();
+    RedrawAll();
+}
+
+void GraphsWindow::TakeRun() {
+    const RunState& run = model_.State();
+    samples_.emplace(run.motion, run.stepSeconds);
+    samples_->ExtendTo(run.step);
+    timeEnd_ = FirstTimeEnd;
+    spans_.fill(FirstSpan);
+    for (TPlotChart* chart : charts_)
+        chart->ClearCurvePoints();
+    AddSamples(0);
+    ShowCursor();
+}
+
+void GraphsWindow::AddSamples(std::size_t from) {
+    const std::vector<GraphSample>& samples = samples_->Samples();
+    for (std::size_t k = from; k < samples.size(); ++k) {
+        const GraphSample& s = samples[k];
+        GrowRanges(s);
+        charts_[Distance]->AddCurvePoint(0, s.time, s.distance);
+        charts_[Speed]->AddCurvePoint(0, s.time, s.speedInertial);
+        charts_[Speed]->AddCurvePoint(1, s.time, s.speedRotating);
+        if (s.hasAngle) {
+            charts_[Angle]->AddCurvePoint(0, s.time, s.angleInertial);
+            charts_[Angle]->AddCurvePoint(1, s.time, s.angleRotating);
+        } else {
+            // No direction at the origin: a gap, not a jump.
+            charts_[Angle]->BreakCurve(0);
+            charts_[Angle]->BreakCurve(1);
+        }
+    }
+    ShowRanges();
+}
+
+void GraphsWindow::GrowRanges(const GraphSample& s) {
+    // Sample by sample, so the ranges are the same however the samples came.
+    using RangeGrowth::GrownInTicks;
+    spans_[Distance] = GrownInTicks(spans_[Distance], s.distance, s.distance);
+    spans_[Speed] = GrownInTicks(spans_[Speed], std::min(s.speedInertial, s.speedRotating),
+                                 std::max(s.speedInertial, s.speedRotating));
+    if (s.hasAngle)
+        spans_[Angle] = GrownInTicks(spans_[Angle], std::min(s.angleInertial, s.angleRotating),
+                                     std::max(s.angleInertial, s.angleRotating));
+}
+
+void GraphsWindow::ShowRanges() {
+    timeEnd_ = RangeGrowth::DoubledToHold(timeEnd_, model_.State().time);
+    for (int g = 0; g < GraphCount; ++g) {
+        TPlotChart& chart = *charts_[g];
+        chart.SetRangeLoX(0.0);
+        chart.SetRangeHiX(timeEnd_);
+        chart.SetRangeLoY(spans_[g].lo);
+        chart.SetRangeHiY(spans_[g].hi);
+    }
+}
+
+void GraphsWindow::ShowCursor() {
+    const double time = model_.State().time;
+    ShowRanges();
+    const GraphSample at = samples_->At(time);
+    const auto marks = [&](Graph graph, std::vector<std::pair<double, TColor>> values) {
+        std::vector<ChartItem> items;
+        for (const auto& [value, colour] : values) {
+            if (value >= spans_[graph].lo && value <= spans_[graph].hi)
+                items.push_back(MarkAt(time, value, colour));
+        }
+        charts_[graph]->SetOverlay(std::move(items));
+    };
+    marks(Distance, {{at.distance, DistanceColor}});
+    marks(Speed, {{at.speedInertial, InertialColor}, {at.speedRotating, RotatingColor}});
+    if (at.hasAngle)
+        marks(Angle, {{at.angleInertial, InertialColor}, {at.angleRotating, RotatingColor}});
+    else
+        marks(Angle, {});
+    for (TPlotChart* chart : charts_)
+        chart->SetCursorX(time, CursorColor);
+    charts_[Distance]->setAccessibleDescription(
+        QStringLiteral("r = %1 m").arg(Number(at.distance, 2)));
+    charts_[Speed]->setAccessibleDescription(
+        QStringLiteral("|v| = %1 m/s, |v′| = %2 m/s")
+            .arg(Number(at.speedInertial, 2), Number(at.speedRotating, 2)));
+    charts_[Angle]->setAccessibleDescription(
+        at.hasAngle ? QStringLiteral("φ = %1°, φ′ = %2°")
+                          .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1))
+                    : QStringLiteral("φ i φ′: brak, punkt w początku układu"));
+    setAccessibleDescription(CursorText());
+}
+
+QString GraphsWindow::CursorText() const {
+    if (!samples_)
+        return {};
+    const GraphSample at = samples_->At(model_.State().time);
+    QString text = QStringLiteral("t = %1 s: r = %2 m, |v| = %3 m/s, |v′| = %4 m/s, ")
+                       .arg(Number(at.time, 2), Number(at.distance, 2), Number(at.speedInertial, 2),
+                            Number(at.speedRotating, 2));
+    if (at.hasAngle)
+        text += QStringLiteral("φ = %1°, φ′ = %2°")
+                    .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1));
+    else
+        text += QStringLiteral("φ i φ′: brak, punkt w początku układu");
+    return text;
+}
+
+void GraphsWindow::RedrawAll() {
+    if (!isVisible())
+        return;
+    for (TPlotChart* chart : charts_)
+        chart->Redraw();
+}
+
+QImage GraphsWindow::AllGraphs() const {
+    int width = 0;
+    int height = 0;
+    for (const TPlotChart* chart : charts_) {
+        const QImage& picture = chart->Picture();
+        width = std::max(width, picture.width());
+        height += picture.height();
+    }
+    QImage all(width, height, QImage::Format_RGB32);
+    if (all.isNull())
+        return all;
+    all.fill(Qt::white);
+    QPainter painter(&all);
+    int top = 0;
+    for (const TPlotChart* chart : charts_) {
+        QImage picture = chart->Picture();
+        picture.setDevicePixelRatio(1.0); // placed pixel for pixel
+        painter.drawImage(0, top, picture);
+        top += picture.height();
+    }
+    return all;
+}
+
+void GraphsWindow::CopyAll() {
+    const QImage all = AllGraphs();
+    if (!all.isNull())
+        QGuiApplication::clipboard()->setImage(all);
+}
+
+std::optional<std::int64_t> GraphsWindow::StepAt(const TPlotChart& chart, int column) const {
+    const QRect area = chart.PlottingArea();
+    if (area.width() < 2 || column < area.left() || column > area.right())
+        return std::nullopt;
+    // The range's ends lie on the border's columns.
+    const double time = chart.RangeLoX() + (chart.RangeHiX() - chart.RangeLoX()) *
+                                               (column - area.left()) / (area.width() - 1);
+    const RunState& run = model_.State();
+    const auto step = static_cast<std::int64_t>(std::llround(time / run.stepSeconds));
+    return std::clamp<std::int64_t>(step, 0, run.furthestStep);
+}
+
+bool GraphsWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool drag = event->type() == QEvent::MouseMove;
+    if ((!press && !drag) || model_.Running())
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!(mouse->buttons() & Qt::LeftButton))
+        return QWidget::eventFilter(watched, event);
+    const auto* chart = qobject_cast<TPlotChart*>(watched);
+    if (chart == nullptr)
+        return QWidget::eventFilter(watched, event);
+    const QPoint at = mouse->position().toPoint();
+    if (press && !chart->PlottingArea().contains(at))
+        return QWidget::eventFilter(watched, event);
+    if (const auto step = StepAt(*chart, at.x()); step && *step * 4 != model_.State().Quarters())
+        emit StepRequested(*step);
+    return QWidget::eventFilter(watched, event);
+}

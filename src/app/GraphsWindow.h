@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ChartTypes.h"
+#include "GraphSamples.h"
+#include "RangeGrowth.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QAction;
+class QCloseEvent;
+class RunModel;
+class TPlotChart;
+
+// The graphs over time: how far the point is from the origin, how fast it
+// goes and where it lies, in both frames, against the run's time, with the
+// instant shown marked by a cursor. The distance is the same for both
+// observers; the speed and the direction are not, and the graphs show by how
+// much. The window follows the run model while it is open and keeps nothing
+// while closed; opened, it takes the whole run so far.
+class GraphsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Graph { Distance, Speed, Angle, GraphCount };
+
+    // A window of its own over `mainWindow`, whose look it takes; the
+    // charts' margins in `windColor`.
+    GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColor);
+
+    // Shows the window with the run so far; an open one is raised.
+    void Open();
+
+    TPlotChart* Chart(Graph graph) const { return charts_[graph]; }
+    QAction* CopyAllEntry(Graph graph) const { return copyAll_[graph]; }
+    // The three graphs as one picture, top to bottom, as shown.
+    QImage AllGraphs() const;
+    // The instants kept for the graphs: none while the window is closed.
+    std::size_t SampleCount() const;
+    // The values at the cursor, as the window's description reads them.
+    QString CursorText() const;
+
+    // The colours of the curves: the distance, and each frame's.
+    static constexpr TColor DistanceColor = 0xFF006E6Eu;
+    static constexpr TColor InertialColor = 0xFF1F4FD0u;
+    static constexpr TColor RotatingColor = 0xFFD02020u;
+    static constexpr TColor CursorColor = 0xFF808080u;
+
+signals:
+    // F5, F6, F7 and F8, as in the other windows, and a click on a graph.
+    void StartStopRequested();
+    void ClearRequested();
+    void StepForwardRequested();
+    void StepBackRequested();
+    void StepRequested(qint64 step);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // A click or a drag in a graph, with the run stopped, moves the run there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TPlotChart* CreateChart(Graph graph, const QString& title, const QString& name);
+    void AddKeys();
+    void CopyAll();
+    // The run followed: from its start again, or to another instant.
+    void FollowReset();
+    void FollowStep();
+    // Samples and curves for the run as the model has it, from nothing.
+    void TakeRun();
+    // The curves from sample `from` on, the ranges grown to hold them.
+    void AddSamples(std::size_t from);
+    void GrowRanges(const GraphSample& sample);
+    void ShowRanges();
+    void ShowCursor();
+    void RedrawAll();
+    // The run's step nearest the time under `column` of a chart's control.
+    std::optional<std::int64_t> StepAt(const TPlotChart& chart, int column) const;
+
+    RunModel& model_;
+    std::array<TPlotChart*, GraphCount> charts_{};
+    std::array<QAction*, GraphCount> copyAll_{};
+    std::optional<GraphSamples> samples_;
+    double timeEnd_ = 10.0;
+    std::array<RangeGrowth::Span, GraphCount> spans_{};
+};

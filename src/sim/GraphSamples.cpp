@@ -1,0 +1,80 @@
+#include "GraphSamples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
+
+double Length(Vector2 a) {
+    return std::hypot(a.x, a.y);
+}
+
+// In (-180, 180]: a y of -0 would make atan2 give -180, so it becomes +0.
+double Direction(Vector2 a) {
+    return std::atan2(a.y + 0.0, a.x) * DegreesPerRadian;
+}
+
+} // namespace
+
+GraphSamples::GraphSamples(const MotionParameters& motion, double stepSeconds)
+    : motion_(motion), stepSeconds_(stepSeconds) {
+    Append();
+}
+
+void GraphSamples::ExtendTo(std::int64_t step) {
+    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(step, 0)) + 1;
+    if (count <= samples_.size()) {
+        samples_.resize(count);
+        lastAngled_.resize(count);
+        return;
+    }
+    // No reserve(count): called a step at a time it would grow the vectors
+    // by one each time and copy them all.
+    while (samples_.size() < count)
+        Append();
+}
+
+GraphSample GraphSamples::At(double time) const {
+    const auto after =
+        std::upper_bound(samples_.begin(), samples_.end(), time,
+                         [](double t, const GraphSample& sample) { return t < sample.time; });
+    const std::ptrdiff_t before = after - samples_.begin() - 1;
+    return Sampled(time, before < 0 ? None : lastAngled_[static_cast<std::size_t>(before)]);
+}
+
+void GraphSamples::Append() {
+    const std::size_t k = samples_.size();
+    const std::ptrdiff_t reference = lastAngled_.empty() ? None : lastAngled_.back();
+    samples_.push_back(Sampled(static_cast<double>(k) * stepSeconds_, reference));
+    lastAngled_.push_back(samples_.back().hasAngle ? static_cast<std::ptrdiff_t>(k) : reference);
+}
+
+GraphSample GraphSamples::Sampled(double time, std::ptrdiff_t reference) const {
+    const FrameMotion inertial = MotionIn(motion_, Observer::Inertial, time);
+    GraphSample sample;
+    sample.time = time;
+    sample.distance = Length(inertial.place);
+    sample.speedInertial = Length(inertial.velocity);
+    sample.speedRotating = Length(MotionIn(motion_, Observer::Rotating, time).velocity);
+    if (AtOrigin(sample.distance, time))
+        return sample;
+    sample.hasAngle = true;
+    sample.angleInertial = Direction(inertial.place);
+    if (reference != None) {
+        const double previous = samples_[static_cast<std::size_t>(reference)].angleInertial;
+        sample.angleInertial = previous + std::remainder(sample.angleInertial - previous, 360.0);
+    }
+    sample.angleRotating = sample.angleInertial - motion_.omega * time * DegreesPerRadian;
+    return sample;
+}
+
+// Relative to the lengths that meet there: a crossing of the origin leaves
+// rounding of their size, not an exact 0.
+bool GraphSamples::AtOrigin(double distance, double time) const {
+    const double scale = 1.0 + std::hypot(motion_.x0, motion_.y0) +
+                         std::hypot(motion_.vx, motion_.vy) * std::abs(time);
+    return distance <= 1e-12 * scale;
+}
