@@ -30,6 +30,12 @@
 //                                   the show window open (show:1) or not
 //   ScrubJump/<back>                the time bar from 0 to 8,640 s (86,400 steps)
 //                                   of a run already taken that far, or back
+//   GraphsTick/<steps>              WindowTick with the graphs over time open,
+//                                   from a run of that many steps
+//   GraphsDoubling                  the tick on which the graphs' time axis
+//                                   doubles (at 10,240 s): every curve laid again
+//   GraphsOpen/<steps>              opening the graphs over time after a run of
+//                                   that many steps
 //   RunMemory                       bytes a step of a real run costs, all told,
 //                                   at 1,000,000 steps: the trace, what going
 //                                   back needs, the undo notes
@@ -39,6 +45,7 @@
 //   TraceMemory                     bytes a trace item costs, all told
 
 #include "ChartMenu.h"
+#include "GraphsWindow.h"
 #include "ShowWindow.h"
 #include "TApplication.h"
 #include "TForm1.h"
@@ -405,6 +412,57 @@ void ScrubJump(benchmark::State& state) {
     }
 }
 BENCHMARK(ScrubJump)->Arg(0)->Arg(1)->ArgName("back")->Unit(benchmark::kMicrosecond);
+
+void GraphsTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormAtStep(application, state.range(0));
+    form->OpenGraphsWindow();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form->Timer1Timer(nullptr);
+        QApplication::processEvents();
+    }
+    state.counters["samples"] = static_cast<double>(form->OpenedGraphsWindow()->SampleCount());
+}
+BENCHMARK(GraphsTick)->Arg(1000)->Arg(86400)->ArgName("steps")->Unit(benchmark::kMicrosecond);
+
+void GraphsDoubling(benchmark::State& state) {
+    TApplication application;
+    // A little before 10,240 s, the end of the time axis: the tick that
+    // passes it is timed alone.
+    constexpr long Before = 102390;
+    for (auto _ : state) {
+        auto form = FormAtStep(application, Before);
+        const TPlotChart& graph = *form->OpenGraphsWindow()->Chart(GraphsWindow::Distance);
+        QApplication::processEvents();
+        const double end = graph.RangeHiX();
+        std::chrono::duration<double> took{};
+        while (graph.RangeHiX() == end) {
+            const auto start = std::chrono::steady_clock::now();
+            form->Timer1Timer(nullptr);
+            QApplication::processEvents();
+            took = std::chrono::steady_clock::now() - start;
+        }
+        state.SetIterationTime(took.count());
+        state.counters["end"] = graph.RangeHiX();
+    }
+}
+BENCHMARK(GraphsDoubling)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void GraphsOpen(benchmark::State& state) {
+    TApplication application;
+    auto form = FormAtStep(application, state.range(0));
+    GraphsWindow* graphs = nullptr;
+    for (auto _ : state) {
+        graphs = form->OpenGraphsWindow();
+        QApplication::processEvents();
+        state.PauseTiming();
+        graphs->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(GraphsOpen)->Arg(86400)->ArgName("steps")->Iterations(4)->Unit(benchmark::kMillisecond);
 
 void RunMemory(benchmark::State& state) {
     constexpr long Steps = 1000000;

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,6 +116,9 @@ void GraphsWindow::Open() {
     show();
     raise();
     activateWindow();
+    // The charts take their sizes now, so they are laid out and painted
+    // once, at the size they show.
+    layout()->activate();
     RedrawAll();
 }
 
@@ -175,9 +179,19 @@ void GraphsWindow::TakeRun() {
 
 void GraphsWindow::AddSamples(std::size_t from) {
     const std::vector<GraphSample>& samples = samples_->Samples();
+    // The ranges first: points added for ranges about to change would be
+    // laid out twice.
+    for (std::size_t k = from; k < samples.size(); ++k)
+        GrowRanges(samples[k]);
+    ShowRanges();
+    if (samples.size() - from > 1) {
+        const std::size_t count = samples.size() - from;
+        charts_[Distance]->ReserveCurvePoints(count);
+        charts_[Speed]->ReserveCurvePoints(2 * count);
+        charts_[Angle]->ReserveCurvePoints(2 * count);
+    }
     for (std::size_t k = from; k < samples.size(); ++k) {
         const GraphSample& s = samples[k];
-        GrowRanges(s);
         charts_[Distance]->AddCurvePoint(0, s.time, s.distance);
         charts_[Speed]->AddCurvePoint(0, s.time, s.speedInertial);
         charts_[Speed]->AddCurvePoint(1, s.time, s.speedRotating);
@@ -190,7 +204,6 @@ void GraphsWindow::AddSamples(std::size_t from) {
             charts_[Angle]->BreakCurve(1);
         }
     }
-    ShowRanges();
 }
 
 void GraphsWindow::GrowRanges(const GraphSample& s) {

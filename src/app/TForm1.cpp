@@ -334,6 +334,10 @@ ShowWindow* TForm1::OpenShowWindow() {
     return aids_->OpenShowWindow();
 }
 
+GraphsWindow* TForm1::OpenGraphsWindow() {
+    return aids_->OpenGraphsWindow();
+}
+
 GraphsWindow* TForm1::OpenedGraphsWindow() const {
     return aids_->OpenedGraphsWindow();
 }

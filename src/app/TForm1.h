@@ -87,7 +87,8 @@ public:
     LessonMaterial* Lesson() const;
     ShowWindow* OpenShowWindow();
     ShowWindow* OpenedShowWindow() const;
-    // The graphs over time, once opened (F9).
+    // The graphs over time (F9), and the window once opened.
+    GraphsWindow* OpenGraphsWindow();
     GraphsWindow* OpenedGraphsWindow() const;
 
 protected:

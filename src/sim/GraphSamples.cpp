@@ -20,7 +20,8 @@ double Direction(Vector2 a) {
 } // namespace
 
 GraphSamples::GraphSamples(const MotionParameters& motion, double stepSeconds)
-    : motion_(motion), stepSeconds_(stepSeconds) {
+    : motion_(motion), stepSeconds_(stepSeconds), startDistance_(std::hypot(motion.x0, motion.y0)),
+      speed_(std::hypot(motion.vx, motion.vy)) {
     Append();
 }
 
@@ -31,8 +32,13 @@ void GraphSamples::ExtendTo(std::int64_t step) {
         lastAngled_.resize(count);
         return;
     }
-    // No reserve(count): called a step at a time it would grow the vectors
-    // by one each time and copy them all.
+    // Room for all at once when many come, as when a window opens late;
+    // never just enough for one more, which a step at a time would copy
+    // the whole vector for.
+    if (count > 2 * samples_.capacity()) {
+        samples_.reserve(count);
+        lastAngled_.reserve(count);
+    }
     while (samples_.size() < count)
         Append();
 }
@@ -57,7 +63,8 @@ GraphSample GraphSamples::Sampled(double time, std::ptrdiff_t reference) const {
     GraphSample sample;
     sample.time = time;
     sample.distance = Length(inertial.place);
-    sample.speedInertial = Length(inertial.velocity);
+    // In Oxy the velocity is v itself, whose length is worked out once.
+    sample.speedInertial = speed_;
     sample.speedRotating = Length(MotionIn(motion_, Observer::Rotating, time).velocity);
     if (AtOrigin(sample.distance, time))
         return sample;
@@ -74,7 +81,6 @@ GraphSample GraphSamples::Sampled(double time, std::ptrdiff_t reference) const {
 // Relative to the lengths that meet there: a crossing of the origin leaves
 // rounding of their size, not an exact 0.
 bool GraphSamples::AtOrigin(double distance, double time) const {
-    const double scale = 1.0 + std::hypot(motion_.x0, motion_.y0) +
-                         std::hypot(motion_.vx, motion_.vy) * std::abs(time);
+    const double scale = 1.0 + startDistance_ + speed_ * std::abs(time);
     return distance <= 1e-12 * scale;
 }

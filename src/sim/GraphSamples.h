@@ -46,6 +46,9 @@ private:
 
     MotionParameters motion_;
     double stepSeconds_;
+    // |r0| and |v|, the same at every instant.
+    double startDistance_;
+    double speed_;
     std::vector<GraphSample> samples_;
     // For each sample, the last one at or before it that has an angle, or
     // None: the reference for the next sample without a search back.

@@ -26,14 +26,16 @@ public:
     int Add(TColor color, std::uint8_t width);
     std::size_t Count() const { return curves_.size(); }
 
-    // Adds a point to a curve; laid at once on `items` when `mapping` is the
-    // one the lines were laid for, else left for Relay.
+    // Adds a point to a curve; laid at once on `items` when `mapping` is
+    // given, the one the lines were laid for, else left for Relay.
     void Append(int curve, double x, double y, ChartDisplayList& items,
-                const std::optional<ChartMapping>& mapping);
+                const ChartMapping* mapping);
     // The curve's next point starts a new piece, unjoined to the last.
     void Break(int curve);
-    // Forgets every point, keeping the curves.
+    // Forgets every point, and the room they took, keeping the curves.
     void ClearPoints(ChartDisplayList& items);
+    // Room for `count` points in all, for a caller that knows how many come.
+    void Reserve(std::size_t count) { points_.reserve(count); }
     std::size_t PointCount() const { return points_.size(); }
 
     // Lays every line again for `mapping`, in the order the points came.
@@ -51,18 +53,43 @@ private:
         std::uint8_t width = 1;
         bool pieceOpen = false;
         std::optional<Pixel> vertex; // where the last line starts
-        bool endIsVertex = false;    // the last line's end lies on another pixel
+        std::optional<Pixel> end;    // and where it ends
+        bool endIsVertex = false;    // on another pixel
         std::size_t lastLine = 0;
         double endX = 0.0;
         double endY = 0.0;
     };
 
-    void Lay(const Point& point, ChartDisplayList& items, const ChartMapping& mapping);
-    static std::optional<Pixel> PixelOf(const ChartMapping& mapping, double x, double y);
-    void AppendLine(Curve& curve, double x1, double y1, double x2, double y2,
-                    ChartDisplayList& items);
+    // Where lines go: the display list, or a list of new lines that nothing
+    // has painted yet, whose edits need no note.
+    template <typename Lines>
+    void Lay(const Point& point, Lines& lines, const ChartMapping& mapping);
+    std::optional<Pixel> PixelOf(const ChartMapping& mapping, double x, double y);
+    // Whether the point surely falls on `pixel`: a quick look in double
+    // precision, far enough from the pixel's edges for its rounding not to
+    // matter, spares working the pixel out exactly for the many points of a
+    // dense curve that stay on the pixel of their vertex.
+    bool SurelyOn(const ChartMapping& mapping, double x, double y, Pixel pixel);
+    struct Estimate {
+        double left = 0.0;
+        double loX = 0.0;
+        double perX = 0.0;
+        double bottom = 0.0;
+        double loY = 0.0;
+        double perY = 0.0;
+        bool usable = false; // spans a double holds
+    };
+    template <typename Lines>
+    void AppendLine(Curve& curve, double x1, double y1, double x2, double y2, Lines& lines);
 
     std::vector<Curve> curves_;
     std::vector<Point> points_;
     std::vector<bool> pendingBreak_;
+    // The last column worked out: the curves of a graph over time share
+    // their abscissae, point after point.
+    double lastX_ = 0.0;
+    std::optional<int> lastColumn_;
+    const ChartMapping* lastMapping_ = nullptr;
+    const ChartMapping* estimated_ = nullptr; // what estimate_ is for
+    Estimate estimate_;
 };

@@ -3,6 +3,19 @@
 // The chart's plain geometry: pixels, pixel rectangles, the rims around the
 // plotting area and the data ranges it spans.
 
+// The nearest integer, an exact half to the even neighbour, as nearbyint
+// rounds in the default mode, without its cost of saving and restoring the
+// floating-point state on every call. For |value| < 2^62.
+inline long long RoundHalfEven(long double value) {
+    auto whole = static_cast<long long>(value);
+    if (static_cast<long double>(whole) > value)
+        --whole; // the floor of a negative value
+    const long double fraction = value - static_cast<long double>(whole); // exact
+    if (fraction > 0.5L || (fraction == 0.5L && whole % 2 != 0))
+        ++whole;
+    return whole;
+}
+
 struct Pixel {
     int x = 0;
     int y = 0;

@@ -51,8 +51,8 @@ std::optional<int> RoundToPixel(long double value, int low, int high) {
     // The comparison is false for NaN, so NaN never reaches the conversion.
     if (!(value >= low - 0.5L && value <= high + 0.5L))
         return std::nullopt;
-    const long double rounded = std::nearbyint(value); // default mode: half to even
-    if (rounded < low || rounded > high)
+    const long long whole = RoundHalfEven(value);
+    if (whole < low || whole > high)
         return std::nullopt;
-    return static_cast<int>(rounded);
+    return static_cast<int>(whole);
 }

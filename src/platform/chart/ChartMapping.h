@@ -17,6 +17,7 @@ public:
     PixelRect Area() const { return area_; }
     // False when a span is not a positive finite number: nothing maps then.
     bool Valid() const { return valid_; }
+    ChartRanges Ranges() const { return ranges_; }
 
     long double ColumnF(double x) const;
     long double RowF(double y) const;

@@ -256,8 +256,8 @@ void ChartPainter::PaintText(const ChartItem& item) {
     const int height = sprite.image.height();
     // The same rounding as every other item, so a label sits on the pixel a
     // mark at its anchor would.
-    const int anchorX = static_cast<int>(std::nearbyint(x));
-    const int anchorY = static_cast<int>(std::nearbyint(y));
+    const int anchorX = static_cast<int>(RoundHalfEven(x));
+    const int anchorY = static_cast<int>(RoundHalfEven(y));
     int left = anchorX - width / 2;
     if (settings_.textAlignment == taLeftJustify)
         left = anchorX;

@@ -159,10 +159,10 @@ std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, lo
         return pixels;
 
     // Everything is within the guard box now, so these are small integers.
-    const auto ax = static_cast<std::int64_t>(std::nearbyint(s.x0));
-    const auto ay = static_cast<std::int64_t>(std::nearbyint(s.y0));
-    const auto bx = static_cast<std::int64_t>(std::nearbyint(s.x1));
-    const auto by = static_cast<std::int64_t>(std::nearbyint(s.y1));
+    const auto ax = static_cast<std::int64_t>(RoundHalfEven(s.x0));
+    const auto ay = static_cast<std::int64_t>(RoundHalfEven(s.y0));
+    const auto bx = static_cast<std::int64_t>(RoundHalfEven(s.x1));
+    const auto by = static_cast<std::int64_t>(RoundHalfEven(s.y1));
     const std::int64_t dx = bx - ax;
     const std::int64_t dy = by - ay;
     const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));

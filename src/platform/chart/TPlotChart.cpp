@@ -80,12 +80,12 @@ ChartMapping TPlotChart::DeviceMapping() const {
 }
 
 void TPlotChart::AddCurvePoint(int curve, double x, double y) {
-    std::optional<ChartMapping> mapping;
-    if (curveLayout_ && *curveLayout_ == CurrentCurveLayout())
-        mapping = DeviceMapping();
-    else
-        curveLayout_.reset(); // laid again at the next redraw
-    curves_.Append(curve, x, y, items_, mapping);
+    // A screen of another density is seen at the next Redraw, which lays
+    // the lines again; asking the screen on every point would cost more
+    // than the point.
+    const bool laidFor = curveLayout_ && curveLayout_->ranges == settings_.ranges &&
+                         curveLayout_->rims == settings_.rims && curveLayout_->size == LayoutSize();
+    curves_.Append(curve, x, y, items_, laidFor ? &*curveMapping_ : nullptr);
 }
 
 void TPlotChart::SetCursorX(std::optional<double> x, TColor color, std::uint8_t width) {
@@ -188,7 +188,8 @@ void TPlotChart::Redraw() {
     }
     const int scale = DeviceScale();
     if (curves_.Count() > 0 && !(curveLayout_ && *curveLayout_ == CurrentCurveLayout())) {
-        curves_.Relay(items_, DeviceMapping());
+        curveMapping_ = DeviceMapping();
+        curves_.Relay(items_, *curveMapping_);
         curveLayout_ = CurrentCurveLayout();
     }
     const QFont chartFont = font();

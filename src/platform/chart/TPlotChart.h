@@ -86,8 +86,16 @@ public:
     void AddCurvePoint(int curve, double x, double y);
     // The curve's next point starts a new piece: a gap where it is undefined.
     void BreakCurve(int curve) { curves_.Break(curve); }
-    void ClearCurvePoints() { curves_.ClearPoints(items_); }
+    // Forgets every point and gives back their room; those added next are
+    // laid out all at once at the next Redraw, as a whole new set of curves
+    // is best laid.
+    void ClearCurvePoints() {
+        curves_.ClearPoints(items_);
+        curveLayout_.reset();
+    }
     std::size_t CurvePointCount() const { return curves_.PointCount(); }
+    // Room for `count` more points in all, added next.
+    void ReserveCurvePoints(std::size_t count) { curves_.Reserve(curves_.PointCount() + count); }
 
     // A vertical line across the plotting area at `x`, such as the present
     // instant on a graph over time: over every listed item and under the
@@ -223,6 +231,7 @@ private:
     };
     CurveLayout CurrentCurveLayout() const;
     std::optional<CurveLayout> curveLayout_;
+    std::optional<ChartMapping> curveMapping_; // for that layout
     std::optional<double> cursorX_;
     TColor cursorColor_ = clBlack;
     std::uint8_t cursorWidth_ = 1;
