@@ -5,7 +5,9 @@
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ScaleTicks.h"
+#include "ShowWindow.h"
 #include "TPlotChart.h"
+#include "TRadioGroup.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
 
@@ -195,6 +197,47 @@ TEST_F(GraphsWindowTest, TheCursorFollowsStepsAndAClickMovesTheRunWhenStopped) {
     Key(graphs, Qt::Key_F6);
     EXPECT_EQ(form->Run()->State().step, 0);
     EXPECT_EQ(graphs->SampleCount(), 1u);
+}
+
+// Between two steps at a slow tempo, and wherever the show window's keys
+// take the run, the cursor stands at the instant shown.
+TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
+    GraphsWindow* graphs = Open(*form);
+    form->Run()->SetTempo(1); // ×¼
+    Ticks(*form, 7);
+    const TPlotChart& angle = *graphs->Chart(GraphsWindow::Angle);
+    EXPECT_NEAR(*angle.CursorX(), 0.175, 1e-12);
+    EXPECT_EQ(graphs->SampleCount(), 2u) << "the steps up to the instant";
+    EXPECT_TRUE(graphs->accessibleDescription().startsWith(
+        QStringLiteral("t = %1 s").arg(QString::number(form->Run()->State().time, 'f', 2))));
+    form->Run()->SetTempo(RunModel::DesignedTempo);
+    Ticks(*form, 40);
+    ShowWindow* show = form->OpenShowWindow();
+    QApplication::setActiveWindow(show);
+    Key(show, Qt::Key_Home);
+    EXPECT_EQ(*angle.CursorX(), 0.0);
+    EXPECT_EQ(graphs->SampleCount(), 1u);
+    Key(show, Qt::Key_End);
+    EXPECT_NEAR(*angle.CursorX(), form->Run()->State().time, 1e-12);
+    EXPECT_EQ(form->Run()->State().step, 41);
+    EXPECT_EQ(graphs->SampleCount(), 42u);
+}
+
+// Halted (the button down, the run stopped by a change of view) the graphs
+// take steps and clicks as a stopped run does.
+TEST_F(GraphsWindowTest, KeysAndClicksWhenTheRunIsHalted) {
+    GraphsWindow* graphs = Open(*form);
+    Key(graphs, Qt::Key_F5);
+    ASSERT_TRUE(form->Run()->Running());
+    Ticks(*form, 30);
+    form->RadioGroup1->Button(1)->click(); // another observer: the run halts
+    ASSERT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->Run()->Running());
+    Key(graphs, Qt::Key_F8);
+    EXPECT_EQ(form->Run()->State().step, 1);
+    TPlotChart& distance = *graphs->Chart(GraphsWindow::Distance);
+    QTest::mouseClick(&distance, Qt::LeftButton, {}, PixelOf(distance, 0.0, 0.5) + QPoint(1, 0));
+    EXPECT_EQ(form->Run()->State().step, 0) << "the nearest step to the click";
 }
 
 TEST_F(GraphsWindowTest, CopyAllPutsTheThreeGraphsOnTheClipboard) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,25 @@ TEST(ChartMapping, ExactHalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(m.Column(-7.0), 96); // 35 + 61.5 = 96.5
     EXPECT_EQ(m.Row(9.0), 52);     // 442 - 389.5 = 52.5
     EXPECT_EQ(m.Row(-9.0), 422);   // 442 - 20.5 = 421.5
+}
+
+// The quick rounding every pixel goes through rounds as nearbyint does in
+// the default mode, halves to the even neighbour, on both sides of zero.
+TEST(ChartMapping, QuickRoundingMatchesNearbyint) {
+    std::vector<long double> values{0.0L,          0.5L,    -0.5L,    1.5L,         -1.5L,
+                                    2.5L,          -2.5L,   0.49L,    -0.49L,       1e-30L,
+                                    -1e-30L,       4096.5L, -4095.5L, 1e15L + 0.5L, -1e15L - 0.5L,
+                                    0.5000000001L, -7.0L};
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 100000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const long double unit = static_cast<long double>(state >> 11) / (1ULL << 53);
+        values.push_back((unit - 0.5L) * 20000.0L);
+        values.push_back(std::floor((unit - 0.5L) * 200.0L) + 0.5L); // exact halves
+    }
+    for (const long double v : values)
+        ASSERT_EQ(RoundHalfEven(v), static_cast<long long>(std::nearbyint(v)))
+            << static_cast<double>(v);
 }
 
 TEST(ChartMapping, FarAndNonFinitePositionsHaveNoPixel) {
