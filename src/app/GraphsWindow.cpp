@@ -232,7 +232,7 @@ void GraphsWindow::ShowCursor() {
     const double time = model_.State().time;
     ShowRanges();
     const GraphSample at = samples_->At(time);
-    const auto marks = [&](Graph graph, std::vector<std::pair<double, TColor>> values) {
+    const auto marks = [&](Graph graph, const std::vector<std::pair<double, TColor>>& values) {
         std::vector<ChartItem> items;
         for (const auto& [value, colour] : values) {
             if (value >= spans_[graph].lo && value <= spans_[graph].hi)

@@ -391,7 +391,10 @@ TEST_F(ShowWindowOnProjector, FillsTheScreenAndBothChartsShowOneInstant) {
          [](XSession& session, Window main) {
              session.RightClick(main, 10, 60); // in the chart's margin
              Pause(300ms);
-             session.Key(KeyUp); // from the top round to the last entry, the show window
+             // From the top round to the last entry, the graphs over time,
+             // and up to the one before it, the show window.
+             session.Key(KeyUp);
+             session.Key(KeyUp);
              session.Key(KeyReturn);
          }},
     };
