@@ -28,6 +28,27 @@ QString Number(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
+QString DistanceText(const GraphSample& at) {
+    return QStringLiteral("r = %1 m").arg(Number(at.distance, 2));
+}
+
+QString SpeedText(const GraphSample& at) {
+    return QStringLiteral("|v| = %1 m/s, |v′| = %2 m/s")
+        .arg(Number(at.speedInertial, 2), Number(at.speedRotating, 2));
+}
+
+QString AngleText(const GraphSample& at) {
+    return at.hasAngle ? QStringLiteral("φ = %1°, φ′ = %2°")
+                             .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1))
+                       : QStringLiteral("φ i φ′: brak, punkt w początku układu");
+}
+
+// All the values at an instant, as the window's description reads them.
+QString TextOf(const GraphSample& at) {
+    return QStringLiteral("t = %1 s: %2, %3, %4")
+        .arg(Number(at.time, 2), DistanceText(at), SpeedText(at), AngleText(at));
+}
+
 ChartItem MarkAt(double x, double y, TColor color) {
     ChartItem mark;
     mark.Kind = ItemKind::Mark;
@@ -248,31 +269,14 @@ void GraphsWindow::ShowCursor() {
         marks(Angle, {});
     for (TPlotChart* chart : charts_)
         chart->SetCursorX(time, CursorColor);
-    charts_[Distance]->setAccessibleDescription(
-        QStringLiteral("r = %1 m").arg(Number(at.distance, 2)));
-    charts_[Speed]->setAccessibleDescription(
-        QStringLiteral("|v| = %1 m/s, |v′| = %2 m/s")
-            .arg(Number(at.speedInertial, 2), Number(at.speedRotating, 2)));
-    charts_[Angle]->setAccessibleDescription(
-        at.hasAngle ? QStringLiteral("φ = %1°, φ′ = %2°")
-                          .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1))
-                    : QStringLiteral("φ i φ′: brak, punkt w początku układu"));
-    setAccessibleDescription(CursorText());
+    charts_[Distance]->setAccessibleDescription(DistanceText(at));
+    charts_[Speed]->setAccessibleDescription(SpeedText(at));
+    charts_[Angle]->setAccessibleDescription(AngleText(at));
+    setAccessibleDescription(TextOf(at));
 }
 
 QString GraphsWindow::CursorText() const {
-    if (!samples_)
-        return {};
-    const GraphSample at = samples_->At(model_.State().time);
-    QString text = QStringLiteral("t = %1 s: r = %2 m, |v| = %3 m/s, |v′| = %4 m/s, ")
-                       .arg(Number(at.time, 2), Number(at.distance, 2), Number(at.speedInertial, 2),
-                            Number(at.speedRotating, 2));
-    if (at.hasAngle)
-        text += QStringLiteral("φ = %1°, φ′ = %2°")
-                    .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1));
-    else
-        text += QStringLiteral("φ i φ′: brak, punkt w początku układu");
-    return text;
+    return samples_ ? TextOf(samples_->At(model_.State().time)) : QString();
 }
 
 void GraphsWindow::RedrawAll() {
@@ -337,7 +341,8 @@ bool GraphsWindow::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = mouse->position().toPoint();
     if (press && !chart->PlottingArea().contains(at))
         return QWidget::eventFilter(watched, event);
-    if (const auto step = StepAt(*chart, at.x()); step && *step * 4 != model_.State().Quarters())
+    const RunState& run = model_.State();
+    if (const auto step = StepAt(*chart, at.x()); step && (*step != run.step || run.quarter != 0))
         emit StepRequested(*step);
     return QWidget::eventFilter(watched, event);
 }

@@ -19,7 +19,6 @@ int ChartCurves::Add(TColor color, std::uint8_t width) {
     curve.color = color;
     curve.width = width;
     curves_.push_back(curve);
-    pendingBreak_.push_back(true);
     return static_cast<int>(curves_.size()) - 1;
 }
 
@@ -27,31 +26,30 @@ void ChartCurves::Append(int curve, double x, double y, ChartDisplayList& items,
                          const ChartMapping* mapping) {
     if (curve < 0 || static_cast<std::size_t>(curve) >= curves_.size())
         return;
-    const auto index = static_cast<std::size_t>(curve);
-    points_.push_back({x, y, curve, pendingBreak_[index]});
-    pendingBreak_[index] = false;
+    Curve& target = curves_[static_cast<std::size_t>(curve)];
+    points_.push_back({x, y, curve, target.breakNext});
+    target.breakNext = false;
     if (mapping != nullptr)
         Lay(points_.back(), items, *mapping);
 }
 
 void ChartCurves::Break(int curve) {
     if (curve >= 0 && static_cast<std::size_t>(curve) < curves_.size())
-        pendingBreak_[static_cast<std::size_t>(curve)] = true;
+        curves_[static_cast<std::size_t>(curve)].breakNext = true;
 }
 
 void ChartCurves::ClearPoints(ChartDisplayList& items) {
     points_ = {};
     items.DropFrom(0);
     items.ReleaseDropped();
-    for (std::size_t c = 0; c < curves_.size(); ++c) {
-        curves_[c].pieceOpen = false;
-        pendingBreak_[c] = true;
+    for (Curve& curve : curves_) {
+        curve.pieceOpen = false;
+        curve.breakNext = true;
     }
 }
 
 void ChartCurves::Relay(ChartDisplayList& items, const ChartMapping& mapping) {
-    lastMapping_ = nullptr; // a new mapping may stand where the last one stood
-    estimated_ = nullptr;
+    seen_ = nullptr; // a new mapping may stand where the last one stood
     items.DropFrom(0);
     for (Curve& curve : curves_)
         curve.pieceOpen = false;
@@ -62,11 +60,30 @@ void ChartCurves::Relay(ChartDisplayList& items, const ChartMapping& mapping) {
         items.Append(line);
 }
 
+void ChartCurves::See(const ChartMapping& mapping) {
+    if (seen_ == &mapping)
+        return;
+    const PixelRect area = mapping.Area();
+    const ChartRanges ranges = mapping.Ranges();
+    estimate_ = {static_cast<double>(area.left),
+                 ranges.loX,
+                 (area.right - area.left) / (ranges.hiX - ranges.loX),
+                 static_cast<double>(area.bottom),
+                 ranges.loY,
+                 (area.bottom - area.top) / (ranges.hiY - ranges.loY)};
+    estimate_.usable = mapping.Valid() && std::isfinite(ranges.hiX - ranges.loX) &&
+                       std::isfinite(ranges.hiY - ranges.loY) && estimate_.perX > 0.0 &&
+                       estimate_.perY > 0.0;
+    lastColumn_.reset();
+    columnKnown_ = false;
+    seen_ = &mapping;
+}
+
 std::optional<Pixel> ChartCurves::PixelOf(const ChartMapping& mapping, double x, double y) {
-    if (lastMapping_ != &mapping || !(x == lastX_)) {
+    if (!columnKnown_ || !(x == lastX_)) {
         lastColumn_ = mapping.Column(x);
         lastX_ = x;
-        lastMapping_ = &mapping;
+        columnKnown_ = true;
     }
     const auto column = lastColumn_;
     const auto row = mapping.Row(y);
@@ -75,21 +92,7 @@ std::optional<Pixel> ChartCurves::PixelOf(const ChartMapping& mapping, double x,
     return Pixel{*column, *row};
 }
 
-bool ChartCurves::SurelyOn(const ChartMapping& mapping, double x, double y, Pixel pixel) {
-    if (estimated_ != &mapping) {
-        const PixelRect area = mapping.Area();
-        const ChartRanges ranges = mapping.Ranges();
-        estimate_ = {static_cast<double>(area.left),
-                     ranges.loX,
-                     (area.right - area.left) / (ranges.hiX - ranges.loX),
-                     static_cast<double>(area.bottom),
-                     ranges.loY,
-                     (area.bottom - area.top) / (ranges.hiY - ranges.loY)};
-        estimate_.usable = mapping.Valid() && std::isfinite(ranges.hiX - ranges.loX) &&
-                           std::isfinite(ranges.hiY - ranges.loY) && estimate_.perX > 0.0 &&
-                           estimate_.perY > 0.0;
-        estimated_ = &mapping;
-    }
+bool ChartCurves::SurelyOn(double x, double y, Pixel pixel) const {
     if (!estimate_.usable)
         return false;
     const double column = estimate_.left + (x - estimate_.loX) * estimate_.perX;
@@ -103,9 +106,10 @@ bool ChartCurves::SurelyOn(const ChartMapping& mapping, double x, double y, Pixe
 
 template <typename Lines>
 void ChartCurves::Lay(const Point& point, Lines& items, const ChartMapping& mapping) {
+    See(mapping);
     Curve& curve = curves_[static_cast<std::size_t>(point.curve)];
     const bool following = !point.startsPiece && curve.pieceOpen && !curve.endIsVertex;
-    if (following && curve.vertex && SurelyOn(mapping, point.x, point.y, *curve.vertex)) {
+    if (following && curve.vertex && SurelyOn(point.x, point.y, *curve.vertex)) {
         // Still on the vertex's pixel: the last line follows the point.
         ChartItem& line = items.Edit(curve.lastLine);
         line.X2 = point.x;

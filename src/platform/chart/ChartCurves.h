@@ -51,6 +51,7 @@ private:
     struct Curve {
         TColor color = clBlack;
         std::uint8_t width = 1;
+        bool breakNext = true; // the next point starts a piece
         bool pieceOpen = false;
         std::optional<Pixel> vertex; // where the last line starts
         std::optional<Pixel> end;    // and where it ends
@@ -64,12 +65,14 @@ private:
     // has painted yet, whose edits need no note.
     template <typename Lines>
     void Lay(const Point& point, Lines& lines, const ChartMapping& mapping);
+    // Takes up `mapping` for what follows, unless it is the one in use.
+    void See(const ChartMapping& mapping);
     std::optional<Pixel> PixelOf(const ChartMapping& mapping, double x, double y);
-    // Whether the point surely falls on `pixel`: a quick look in double
-    // precision, far enough from the pixel's edges for its rounding not to
-    // matter, spares working the pixel out exactly for the many points of a
-    // dense curve that stay on the pixel of their vertex.
-    bool SurelyOn(const ChartMapping& mapping, double x, double y, Pixel pixel);
+    // Whether the point surely falls on `pixel` under the mapping in use: a
+    // quick look in double precision, far enough from the pixel's edges for
+    // its rounding not to matter, spares working the pixel out exactly for
+    // the many points of a dense curve that stay on the pixel of their vertex.
+    bool SurelyOn(double x, double y, Pixel pixel) const;
     struct Estimate {
         double left = 0.0;
         double loX = 0.0;
@@ -84,12 +87,11 @@ private:
 
     std::vector<Curve> curves_;
     std::vector<Point> points_;
-    std::vector<bool> pendingBreak_;
-    // The last column worked out: the curves of a graph over time share
-    // their abscissae, point after point.
+    const ChartMapping* seen_ = nullptr; // the mapping in use
+    Estimate estimate_;                  // of it
+    // The last column worked out under it: the curves of a graph over time
+    // share their abscissae, point after point.
+    bool columnKnown_ = false;
     double lastX_ = 0.0;
     std::optional<int> lastColumn_;
-    const ChartMapping* lastMapping_ = nullptr;
-    const ChartMapping* estimated_ = nullptr; // what estimate_ is for
-    Estimate estimate_;
 };
