@@ -44,6 +44,16 @@ void TranslateItem(const ChartItemHandle& item, long double dx, long double dy) 
     OnCopy(item, [&](ChartItem& copy) { TranslateItem(copy, dx, dy); });
 }
 
+CosineSine CosSin(long double angle) {
+#if defined(__GLIBC__)
+    CosineSine result{};
+    sincosl(angle, &result.sine, &result.cosine);
+    return result;
+#else
+    return {std::cos(angle), std::sin(angle)};
+#endif
+}
+
 RotatedPoint Rotate(double x, double y, long double cosine, long double sine) {
     return {Store(cosine * x - sine * y), Store(sine * x + cosine * y)};
 }
@@ -66,7 +76,6 @@ void RotateItem(ChartItem& item, long double cosine, long double sine) {
 }
 
 void RotateItem(const ChartItemHandle& item, long double angle) {
-    const long double c = std::cos(angle);
-    const long double s = std::sin(angle);
-    OnCopy(item, [&](ChartItem& copy) { RotateItem(copy, c, s); });
+    const CosineSine turn = CosSin(angle);
+    OnCopy(item, [&](ChartItem& copy) { RotateItem(copy, turn.cosine, turn.sine); });
 }

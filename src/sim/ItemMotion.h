@@ -19,6 +19,16 @@ void RotateItem(const ChartItemHandle& item, long double angle);
 // sine are given.
 void RotateItem(ChartItem& item, long double cosine, long double sine);
 
+// The cosine and sine of an angle, the same bits as std::cos and std::sin
+// give. A frame seen from the other one turns by omega * t, which grows with
+// the run; reducing so large an angle costs more than the rest of a step, and
+// this reduces it once for both.
+struct CosineSine {
+    long double cosine;
+    long double sine;
+};
+CosineSine CosSin(long double angle);
+
 // (x, y) turned about the origin by the angle whose cosine and sine are given.
 struct RotatedPoint {
     double x;

@@ -10,7 +10,8 @@
 SceneMotion::Step SceneMotion::Step::Of(const MotionInput& input, long double dt) {
     const long double angle =
         input.observer == Observer::Inertial ? input.motion.omega * dt : -(input.motion.omega * dt);
-    return {dt, std::cos(angle), std::sin(angle)};
+    const CosineSine turn = CosSin(angle);
+    return {dt, turn.cosine, turn.sine};
 }
 
 std::array<const ChartItemHandle*, SceneMotion::Places> SceneMotion::Handles(const Scene& scene) {
@@ -26,8 +27,15 @@ SceneMotion SceneMotion::Of(const Scene& scene) {
     return values;
 }
 
+RotatedPoint SceneMotion::SeenFromRotating(const MotionInput& input, const ChartItem& inertial,
+                                           double time) {
+    const long double phi = -(input.motion.omega * static_cast<long double>(time));
+    const CosineSine back = CosSin(phi);
+    return Rotate(inertial.X1, inertial.Y1, back.cosine, back.sine);
+}
+
 void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
-                       std::vector<TraceSegment>* trace) {
+                       std::vector<TraceSegment>* trace, const RotatedPoint* seen) {
     auto& items = items_;
     time = FloatChecks::Store(time + step.dt);
     const double oldX = items[Point].X1;
@@ -51,14 +59,13 @@ void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
     // omega * t, worked out afresh each step so no error accumulates.
     moved_[Inertial] = true;
     TranslateItem(items[Inertial], input.motion.vx * step.dt, input.motion.vy * step.dt);
-    const long double phi = -(input.motion.omega * static_cast<long double>(time));
-    const RotatedPoint seen =
-        Rotate(items[Inertial].X1, items[Inertial].Y1, std::cos(phi), std::sin(phi));
+    const RotatedPoint at =
+        seen != nullptr ? *seen : SeenFromRotating(input, items[Inertial], time);
     moved_[Point] = true;
-    items[Point].X1 = seen.x;
-    items[Point].Y1 = seen.y;
+    items[Point].X1 = at.x;
+    items[Point].Y1 = at.y;
     if (trace != nullptr)
-        trace->push_back({oldX, oldY, seen.x, seen.y});
+        trace->push_back({oldX, oldY, at.x, at.y});
     for (const Place item : {LineX, LabelX, LineY, LabelY, Carried}) {
         moved_[item] = true;
         RotateItem(items[item], step.cosine, step.sine);

@@ -2,6 +2,7 @@
 
 #include "ChartItem.h"
 #include "ChartItemHandle.h"
+#include "ItemMotion.h"
 #include "MotionStep.h"
 
 #include <array>
@@ -34,8 +35,10 @@ public:
     // One step of the motion: the time, the moving point (and, when
     // `trace` is given, its trace segment), and the turn of the other frame.
     // Raises as the motion step does, the values as far as the step got.
+    // Seen from O'x'y', `seen` is where this very step put the point before,
+    // when it is known: the step takes it instead of working it out again.
     void Take(const MotionInput& input, const Step& step, double& time,
-              std::vector<TraceSegment>* trace);
+              std::vector<TraceSegment>* trace, const RotatedPoint* seen = nullptr);
     // Puts the values the steps moved on the chart's items, then the
     // segments as dotted red lines after its last item.
     void GiveBack(TPlotChart& chart, const Scene& scene, std::span<const TraceSegment> trace) const;
@@ -46,6 +49,9 @@ private:
     // The scene's items in the scene's order.
     enum Place { Carried, Inertial, Point, LabelX, LineX, LabelY, LineY, Places };
     static std::array<const ChartItemHandle*, Places> Handles(const Scene& scene);
+    // The inertial point at `time` turned back by omega * time.
+    static RotatedPoint SeenFromRotating(const MotionInput& input, const ChartItem& inertial,
+                                         double time);
     void Put(const Scene& scene, bool all) const;
 
     std::array<ChartItem, Places> items_;

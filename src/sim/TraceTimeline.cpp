@@ -4,11 +4,13 @@
 #include "TPlotChart.h"
 
 #include <algorithm>
+#include <cstring>
 
 void TraceTimeline::Reset(const Scene& scene) {
     checkpoints_.assign(1, {SceneMotion::Of(scene), 0.0});
     steps_ = 0;
     quarter_ = 0;
+    redo_ = {};
 }
 
 void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
@@ -48,7 +50,10 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
         trace.reserve(static_cast<std::size_t>(step - steps_));
     try {
         while (steps_ < step) {
-            values.Take(input, one, time, traced);
+            const RotatedPoint* known = Redone(input);
+            values.Take(input, one, time, traced, known);
+            if (known != nullptr)
+                redo_.pop_back();
             ++steps_;
             const auto mark = static_cast<std::size_t>(steps_ / CheckpointEvery);
             if (steps_ % CheckpointEvery == 0 && mark == checkpoints_.size())
@@ -57,6 +62,7 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     } catch (...) {
         // The failed step took its time; the scene stays as far as it got.
         ++steps_;
+        redo_ = {};
         values.GiveBack(chart, scene, trace);
         throw;
     }
@@ -76,10 +82,46 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
         values.Take(input, one, markTime, nullptr);
     values.Restore(scene);
     time = markTime;
+    KeepForRedo(chart, input, step);
     const std::size_t keep =
         Scene::FixedItems + (input.traced ? static_cast<std::size_t>(step) : 0);
     chart.DropItemsFrom(keep);
     steps_ = step;
+}
+
+namespace {
+
+bool SameMotion(const MotionInput& a, const MotionInput& b) {
+    // Bit for bit: a zero's sign can reach the numbers a step leaves.
+    return a.observer == b.observer && a.traced == b.traced && a.intervalMs == b.intervalMs &&
+           std::memcmp(&a.motion, &b.motion, sizeof a.motion) == 0;
+}
+
+} // namespace
+
+void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& input,
+                                std::int64_t step) {
+    if (!redo_.empty() && !SameMotion(input, redoFor_))
+        redo_ = {};
+    // Only a trace whose every step left its segment says where each step
+    // put the point.
+    const std::size_t first = Scene::FixedItems + static_cast<std::size_t>(step);
+    const std::size_t end = Scene::FixedItems + static_cast<std::size_t>(steps_);
+    if (input.observer != Observer::Rotating || !input.traced || chart.ItemCount() != end) {
+        redo_ = {};
+        return;
+    }
+    redoFor_ = input;
+    for (std::size_t i = end; i > first; --i) {
+        const ChartItem& segment = chart.Item(i - 1);
+        redo_.push_back({segment.X2, segment.Y2});
+    }
+}
+
+const RotatedPoint* TraceTimeline::Redone(const MotionInput& input) const {
+    if (redo_.empty() || !SameMotion(input, redoFor_))
+        return nullptr;
+    return &redo_.back();
 }
 
 void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,

@@ -19,6 +19,9 @@ class TPlotChart;
 // Going back drops segments from the end and takes the scene from the
 // nearest of the marks kept every CheckpointEvery steps, stepped on to the
 // step wanted: the same numbers the run had there, for a few steps' work.
+// Seen from O'x'y', the segments dropped keep where the point was at their
+// steps; taking those steps again puts it there instead of turning it back
+// by omega * t once more, which is most of such a step's work.
 class TraceTimeline {
 public:
     static constexpr int QuartersPerStep = 4;
@@ -48,10 +51,18 @@ private:
               double& time);
     void PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, int quarter,
                   double& time);
+    // Notes where the point was at the steps beyond `step` before they go.
+    void KeepForRedo(const TPlotChart& chart, const MotionInput& input, std::int64_t step);
+    // The point at the next step, when it is known for this motion.
+    const RotatedPoint* Redone(const MotionInput& input) const;
     static long double StepSeconds(const MotionInput& input) { return input.intervalMs / 1000.0L; }
 
     std::vector<Checkpoint> checkpoints_;
     std::int64_t steps_ = 0; // the step the scene stands at, or left for a part step
     int quarter_ = 0;        // quarters of a step beyond it
     Checkpoint atStep_;      // the scene at steps_ while a part step shows
+    // Where the point was at the steps after steps_, the next one last, and
+    // the motion that put it there.
+    std::vector<RotatedPoint> redo_;
+    MotionInput redoFor_;
 };

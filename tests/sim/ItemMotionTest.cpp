@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,30 @@ TEST(ItemMotion, RotateTurnsAboutTheOriginFromTheOldCoordinates) {
                 ItemKind::HasSecondPoint(14));
     EXPECT_FALSE(ItemKind::HasSecondPoint(ItemKind::Mark) ||
                  ItemKind::HasSecondPoint(ItemKind::Text));
+}
+
+// The run's frame turns by omega * t at every step: a quicker cosine and sine
+// of one angle must not move a single bit of what the run shows.
+TEST(ItemMotion, CosSinGivesTheBitsOfCosAndSin) {
+    std::vector<long double> angles = {
+        0.0L,  -0.0L,   1e-300L, -1e-4000L, 0.7853981633974483L, std::numbers::pi_v<long double>,
+        1e18L, -3e300L, 1e4000L};
+    for (const long double omega : {0.4L, -0.4L, 3.0L, 1000.0L})
+        for (int step = 0; step <= 864000; step += 7)
+            angles.push_back(-(omega * static_cast<long double>(0.1 * step)));
+    int differing = 0;
+    for (const long double angle : angles) {
+        const CosineSine both = CosSin(angle);
+        const long double cosine = std::cos(angle);
+        const long double sine = std::sin(angle);
+        if (std::memcmp(&both.cosine, &cosine, 10) != 0 || std::memcmp(&both.sine, &sine, 10) != 0)
+            ADD_FAILURE() << "angle " << static_cast<double>(angle) << " (" << ++differing << ")";
+        if (differing == 5)
+            break;
+    }
+    // Beyond the numbers both give NaN.
+    const long double infinite = std::numeric_limits<long double>::infinity();
+    EXPECT_TRUE(std::isnan(CosSin(infinite).cosine) && std::isnan(CosSin(-infinite).sine));
 }
 
 TEST(ItemMotion, ResultsBeyondTheDoublesRaiseOverflowWhereTheyArise) {

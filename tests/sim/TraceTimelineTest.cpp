@@ -102,6 +102,33 @@ TEST_P(TraceTimelineTest, BetweenStepsThePointIsAtItsInstantAndThenGoesOn) {
     ExpectSame(quarters, nine, "back from between");
 }
 
+// Steps taken again after going back are the steps of the motion shown now:
+// of another motion, or after a reset, nothing of the steps gone back is used.
+TEST_P(TraceTimelineTest, StepsTakenAgainAreThoseOfTheMotionShown) {
+    MotionInput other = Input();
+    other.motion.vx = 1.5;
+    other.motion.omega = -0.7;
+    Motion changed(Input());
+    changed.Show(200 * 4);
+    changed.Show(0);
+    changed.input = other;
+    changed.Show(150 * 4);
+    Motion fresh(other);
+    fresh.Ticks(150);
+    ExpectSame(changed, fresh, "another motion from the start");
+
+    Motion reset(Input());
+    reset.Show(200 * 4);
+    reset.Show(50 * 4);
+    reset.input = other;
+    reset.chart->DropItemsFrom(0);
+    reset.scene.Build(*reset.chart, other.motion.x0, other.motion.y0);
+    reset.timeline.Reset(reset.scene);
+    reset.time = 0.0;
+    reset.Show(150 * 4);
+    ExpectSame(reset, fresh, "after a reset");
+}
+
 INSTANTIATE_TEST_SUITE_P(Observers, TraceTimelineTest,
                          ::testing::Values(Observer::Inertial, Observer::Rotating));
 
