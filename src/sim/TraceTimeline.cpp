@@ -11,6 +11,7 @@ void TraceTimeline::Reset(const Scene& scene) {
     steps_ = 0;
     quarter_ = 0;
     redo_ = {};
+    madeFor_.reset();
 }
 
 void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
@@ -20,6 +21,7 @@ void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInpu
     const int quarter = static_cast<int>(quarters % QuartersPerStep);
     if (step == steps_ && quarter == quarter_)
         return;
+    Follow(input);
     LeavePartStep(chart, scene, input.traced, time);
     if (step > steps_)
         Forward(chart, scene, input, step, time);
@@ -50,7 +52,7 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
         trace.reserve(static_cast<std::size_t>(step - steps_));
     try {
         while (steps_ < step) {
-            const RotatedPoint* known = Redone(input);
+            const RotatedPoint* known = redo_.empty() ? nullptr : &redo_.back();
             values.Take(input, one, time, traced, known);
             if (known != nullptr)
                 redo_.pop_back();
@@ -62,7 +64,7 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     } catch (...) {
         // The failed step took its time; the scene stays as far as it got.
         ++steps_;
-        redo_ = {};
+        ForgetBeyond();
         values.GiveBack(chart, scene, trace);
         throw;
     }
@@ -71,9 +73,9 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
 
 void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInput& input,
                          std::int64_t step, double& time) {
+    // The marks beyond stay: the same steps taken again would leave them.
     const auto mark =
         std::min(static_cast<std::size_t>(step / CheckpointEvery), checkpoints_.size() - 1);
-    checkpoints_.resize(mark + 1);
     SceneMotion values = checkpoints_[mark].scene;
     double markTime = checkpoints_[mark].time;
     const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
@@ -99,10 +101,21 @@ bool SameMotion(const MotionInput& a, const MotionInput& b) {
 
 } // namespace
 
+void TraceTimeline::Follow(const MotionInput& input) {
+    if (madeFor_ && SameMotion(input, *madeFor_))
+        return;
+    ForgetBeyond();
+    madeFor_ = input;
+}
+
+void TraceTimeline::ForgetBeyond() {
+    const auto upToHere = static_cast<std::size_t>(steps_ / CheckpointEvery) + 1;
+    checkpoints_.resize(std::min(checkpoints_.size(), upToHere));
+    redo_ = {};
+}
+
 void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& input,
                                 std::int64_t step) {
-    if (!redo_.empty() && !SameMotion(input, redoFor_))
-        redo_ = {};
     // Only a trace whose every step left its segment says where each step
     // put the point.
     const std::size_t first = Scene::FixedItems + static_cast<std::size_t>(step);
@@ -111,17 +124,10 @@ void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& inpu
         redo_ = {};
         return;
     }
-    redoFor_ = input;
     for (std::size_t i = end; i > first; --i) {
         const ChartItem& segment = chart.Item(i - 1);
         redo_.push_back({segment.X2, segment.Y2});
     }
-}
-
-const RotatedPoint* TraceTimeline::Redone(const MotionInput& input) const {
-    if (redo_.empty() || !SameMotion(input, redoFor_))
-        return nullptr;
-    return &redo_.back();
 }
 
 void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,

@@ -4,6 +4,7 @@
 #include "SceneMotion.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Scene;
@@ -51,18 +52,19 @@ private:
               double& time);
     void PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, int quarter,
                   double& time);
+    // What was kept of the steps beyond the one shown holds for one motion.
+    void Follow(const MotionInput& input);
+    void ForgetBeyond();
     // Notes where the point was at the steps beyond `step` before they go.
     void KeepForRedo(const TPlotChart& chart, const MotionInput& input, std::int64_t step);
-    // The point at the next step, when it is known for this motion.
-    const RotatedPoint* Redone(const MotionInput& input) const;
     static long double StepSeconds(const MotionInput& input) { return input.intervalMs / 1000.0L; }
 
     std::vector<Checkpoint> checkpoints_;
     std::int64_t steps_ = 0; // the step the scene stands at, or left for a part step
     int quarter_ = 0;        // quarters of a step beyond it
     Checkpoint atStep_;      // the scene at steps_ while a part step shows
-    // Where the point was at the steps after steps_, the next one last, and
-    // the motion that put it there.
+    // Where the point was at the steps after steps_, the next one last.
     std::vector<RotatedPoint> redo_;
-    MotionInput redoFor_;
+    // The motion that made the marks and the points beyond steps_.
+    std::optional<MotionInput> madeFor_;
 };

@@ -116,6 +116,10 @@ TEST_P(TraceTimelineTest, StepsTakenAgainAreThoseOfTheMotionShown) {
     Motion fresh(other);
     fresh.Ticks(150);
     ExpectSame(changed, fresh, "another motion from the start");
+    changed.Show(70 * 4);
+    Motion freshBack(other);
+    freshBack.Ticks(70);
+    ExpectSame(changed, freshBack, "and back within it");
 
     Motion reset(Input());
     reset.Show(200 * 4);
