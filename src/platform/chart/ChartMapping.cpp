@@ -1,6 +1,7 @@
 #include "ChartMapping.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 bool UsableSpan(long double span) {
@@ -33,6 +34,26 @@ long double ChartMapping::XAtColumn(long double column) const {
 long double ChartMapping::YAtRow(long double row) const {
     const long double h = area_.bottom - area_.top;
     return ranges_.loY + (area_.top + h - row) * spanY_ / h;
+}
+
+DataBounds ChartMapping::BoundsBeyond(PixelRect pixels) const {
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    DataBounds bounds{None, None, None, None};
+    if (!valid_)
+        return bounds;
+    // Two pixels out, kept only where the mapping puts them at least one
+    // pixel out, which leaves room for the rounding on the way to a double.
+    constexpr int Out = 2;
+    const auto kept = [](double bound, bool beyond) { return beyond ? bound : None; };
+    const auto left = static_cast<double>(XAtColumn(pixels.left - Out));
+    bounds.left = kept(left, ColumnF(left) <= pixels.left - 1);
+    const auto right = static_cast<double>(XAtColumn(pixels.right + Out));
+    bounds.right = kept(right, ColumnF(right) >= pixels.right + 1);
+    const auto above = static_cast<double>(YAtRow(pixels.top - Out));
+    bounds.above = kept(above, RowF(above) <= pixels.top - 1);
+    const auto below = static_cast<double>(YAtRow(pixels.bottom + Out));
+    bounds.below = kept(below, RowF(below) >= pixels.bottom + 1);
+    return bounds;
 }
 
 std::optional<int> ChartMapping::Column(double x, int reach) const {

@@ -53,7 +53,15 @@ ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const Q
       stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), settings_(settings),
       font_(Scaled(font, scale)), metrics_(font_),
       mapping_(image.width(), image.height(), Scaled(settings.rims, scale), settings.ranges),
-      sprites_(sprites), scale_(scale) {}
+      sprites_(sprites), scale_(scale), beyondEveryLine_(mapping_.BoundsBeyond(LineReach())) {}
+
+PixelRect ChartPainter::LineReach() const {
+    // The widest line's blocks reach this far beyond the plotting area.
+    constexpr int Widest = std::numeric_limits<decltype(ChartItem::LineWidth)>::max();
+    const int reach = (Widest + 1) / 2 * scale_;
+    const PixelRect plot = PlotRect();
+    return {plot.left - reach, plot.top - reach, plot.right + reach, plot.bottom + reach};
+}
 
 PixelRect ChartPainter::PlotRect() const {
     const PixelRect a = mapping_.Area();
@@ -225,6 +233,10 @@ void ChartPainter::PaintMark(const ChartItem& item) {
 }
 
 void ChartPainter::PaintLine(const ChartItem& item) {
+    // A trace that has long left the chart is most of a long run's lines:
+    // they are told apart in data coordinates, before any is placed.
+    if (beyondEveryLine_.BothBeyond(item.X1, item.Y1, item.X2, item.Y2))
+        return;
     const PixelRect plot = PlotRect();
     const int size = std::max<int>(1, item.LineWidth) * scale_;
     const int before = (std::max<int>(1, item.LineWidth) - 1) / 2 * scale_;

@@ -96,6 +96,8 @@ private:
     template <Layering L> void PlotAs(int x, int y, TColor color);
     // The plotting area with its border blocks, where items may paint.
     PixelRect PlotRect() const;
+    // As far as any line's pixels may reach from beyond it.
+    PixelRect LineReach() const;
     void Plot(int x, int y, TColor color);
     void Blend(int x, int y, QRgb premultiplied);
     // Whether the item being painted may paint the pixel, the notes before
@@ -121,4 +123,5 @@ private:
     LayerCoverage* coverage_ = nullptr;
     std::uint32_t index_ = 0;
     std::vector<std::uint32_t>* touched_ = nullptr;
+    DataBounds beyondEveryLine_;
 };

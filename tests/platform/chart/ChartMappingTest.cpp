@@ -1,10 +1,12 @@
 #include "ChartMapping.h"
+#include "PixelLine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -112,6 +114,60 @@ TEST(ChartMapping, InverseLeadsBackToEveryPixelOfTheArea) {
         for (int row = 32; row <= 442; ++row)
             ASSERT_EQ(m.Row(static_cast<double>(m.YAtRow(row))), row);
     }
+}
+
+// A line told to lie beyond the chart in data coordinates would have had no
+// pixel in it: checked against the pixels themselves, for ordinary views, a
+// range far from zero finer than a double tells apart, and ranges that reach
+// the largest doubles.
+TEST(ChartMapping, LinesBeyondTheBoundsHaveNoPixelInside) {
+    struct Case {
+        const char* what;
+        ChartRanges ranges;
+        bool placed; // whether every side should get a bound
+    };
+    const Case cases[] = {
+        {"ordinary", {-10, 10, -10, 10}, true},
+        {"far from zero", {1e6, 1e6 + 1e-3, -5e5, -5e5 + 1e-3}, true},
+        {"finer than a double here", {1e15, 1e15 + 1e-3, 1e15, 1e15 + 1e-3}, false},
+        {"the largest doubles", {-1.7e308, 1.7e308, -1.7e308, 1.7e308}, true},
+    };
+    const PixelRect clip{20, 10, 460, 455};
+    std::mt19937_64 random(7);
+    for (const Case& c : cases) {
+        const ChartMapping m = Designed(c.ranges);
+        const DataBounds b = m.BoundsBeyond(clip);
+        const bool placed = !std::isnan(b.left) && !std::isnan(b.right) && !std::isnan(b.above) &&
+                            !std::isnan(b.below);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        // Ends within fifty pixels of the clip, and on its very bounds.
+        std::uniform_real_distribution<long double> column(clip.left - 50, clip.right + 50);
+        std::uniform_real_distribution<long double> row(clip.top - 50, clip.bottom + 50);
+        const auto x = [&](long double at) { return static_cast<double>(m.XAtColumn(at)); };
+        const auto y = [&](long double at) { return static_cast<double>(m.YAtRow(at)); };
+        int beyond = 0;
+        for (int i = 0; i < 20000; ++i) {
+            double x1 = x(column(random)), y1 = y(row(random));
+            double x2 = x(column(random)), y2 = y(row(random));
+            if (i % 4 == 1)
+                x1 = b.left;
+            else if (i % 4 == 2)
+                y2 = b.above;
+            if (!b.BothBeyond(x1, y1, x2, y2))
+                continue;
+            ++beyond;
+            ASSERT_TRUE(LinePixels(m.ColumnF(x1), m.RowF(y1), m.ColumnF(x2), m.RowF(y2), clip,
+                                   psSolid)
+                            .empty())
+                << c.what << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+        }
+        if (c.placed) {
+            EXPECT_GT(beyond, 1000) << c.what;
+        }
+    }
+    // Nothing maps, so nothing is told beyond.
+    const DataBounds none = Designed({0, 0, 0, 10}).BoundsBeyond(clip);
+    EXPECT_FALSE(none.BothBeyond(-1e300, 0, -1e300, 0));
 }
 
 } // namespace
