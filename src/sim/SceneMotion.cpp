@@ -36,22 +36,31 @@ RotatedPoint SceneMotion::SeenFromRotating(const MotionInput& input, const Chart
 
 void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
                        std::vector<TraceSegment>* trace, const RotatedPoint* seen) {
+    TakePoint(input, step, time, trace, seen);
+    // O'x'y' and the point it carries turn counter-clockwise for positive
+    // omega; seen from O'x'y', Oxy turns the other way.
+    const std::array<Place, 5> turning = input.observer == Observer::Inertial
+                                             ? std::array{LineX, LabelX, LineY, Carried, LabelY}
+                                             : std::array{LineX, LabelX, LineY, LabelY, Carried};
+    for (const Place item : turning) {
+        moved_[item] = true;
+        RotateItem(items_[item], step.cosine, step.sine);
+    }
+}
+
+void SceneMotion::TakePoint(const MotionInput& input, const Step& step, double& time,
+                            std::vector<TraceSegment>* trace, const RotatedPoint* seen) {
     auto& items = items_;
     time = FloatChecks::Store(time + step.dt);
     const double oldX = items[Point].X1;
     const double oldY = items[Point].Y1;
 
     if (input.observer == Observer::Inertial) {
-        // Uniform motion in a straight line; O'x'y' and the point it carries
-        // turn counter-clockwise for positive omega.
+        // Uniform motion in a straight line.
         moved_[Point] = true;
         TranslateItem(items[Point], input.motion.vx * step.dt, input.motion.vy * step.dt);
         if (trace != nullptr)
             trace->push_back({oldX, oldY, items[Point].X1, items[Point].Y1});
-        for (const Place item : {LineX, LabelX, LineY, Carried, LabelY}) {
-            moved_[item] = true;
-            RotateItem(items[item], step.cosine, step.sine);
-        }
         return;
     }
 
@@ -66,9 +75,12 @@ void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
     items[Point].Y1 = at.y;
     if (trace != nullptr)
         trace->push_back({oldX, oldY, at.x, at.y});
+}
+
+void SceneMotion::TakeFrame(const SceneMotion& mark) {
     for (const Place item : {LineX, LabelX, LineY, LabelY, Carried}) {
+        items_[item] = mark.items_[item];
         moved_[item] = true;
-        RotateItem(items[item], step.cosine, step.sine);
     }
 }
 

@@ -39,6 +39,12 @@ public:
     // when it is known: the step takes it instead of working it out again.
     void Take(const MotionInput& input, const Step& step, double& time,
               std::vector<TraceSegment>* trace, const RotatedPoint* seen = nullptr);
+    // The same step for the moving point and the time alone, the frame left
+    // unturned: for steps whose turn a mark already holds.
+    void TakePoint(const MotionInput& input, const Step& step, double& time,
+                   std::vector<TraceSegment>* trace, const RotatedPoint* seen = nullptr);
+    // The frame's items as `mark` holds them, taken at the same step.
+    void TakeFrame(const SceneMotion& mark);
     // Puts the values the steps moved on the chart's items, then the
     // segments as dotted red lines after its last item.
     void GiveBack(TPlotChart& chart, const Scene& scene, std::span<const TraceSegment> trace) const;

@@ -50,16 +50,27 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     std::vector<TraceSegment>* traced = input.traced ? &trace : nullptr;
     if (input.traced)
         trace.reserve(static_cast<std::size_t>(step - steps_));
+    // Up to the last mark on the way the steps were taken before, without
+    // fault: only the point goes step by step, and the mark gives the turn
+    // of the frame, which is most of a step's work.
+    const std::int64_t marked =
+        std::min(step / CheckpointEvery, static_cast<std::int64_t>(checkpoints_.size()) - 1) *
+        CheckpointEvery;
     try {
         while (steps_ < step) {
             const RotatedPoint* known = redo_.empty() ? nullptr : &redo_.back();
-            values.Take(input, one, time, traced, known);
+            if (steps_ < marked)
+                values.TakePoint(input, one, time, traced, known);
+            else
+                values.Take(input, one, time, traced, known);
             if (known != nullptr)
                 redo_.pop_back();
             ++steps_;
             const auto mark = static_cast<std::size_t>(steps_ / CheckpointEvery);
             if (steps_ % CheckpointEvery == 0 && mark == checkpoints_.size())
                 checkpoints_.push_back({values, time});
+            else if (steps_ == marked)
+                values.TakeFrame(checkpoints_[mark].scene);
         }
     } catch (...) {
         // The failed step took its time; the scene stays as far as it got.

@@ -69,11 +69,15 @@ TEST_P(TraceTimelineTest, BackIsWhereTheRunWasAtThatStep) {
         jumped.Show(step * 4);
         ExpectSame(jumped, ticked, "back");
     }
-    // And on again from there, as though it had never gone back.
+    // And on again from there, as though it had never gone back: within
+    // the marks, to their last and beyond it.
     Motion ticked(Input());
-    ticked.Ticks(70);
-    jumped.Show(70 * 4);
-    ExpectSame(jumped, ticked, "forward again");
+    for (const int step : {70, 130, 256, 300, 400}) {
+        SCOPED_TRACE(step);
+        ticked.Ticks(step - static_cast<int>(ticked.chart->ItemCount() - Scene::FixedItems));
+        jumped.Show(step * 4);
+        ExpectSame(jumped, ticked, "forward again");
+    }
 }
 
 TEST_P(TraceTimelineTest, BetweenStepsThePointIsAtItsInstantAndThenGoesOn) {

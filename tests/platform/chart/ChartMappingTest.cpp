@@ -156,9 +156,9 @@ TEST(ChartMapping, LinesBeyondTheBoundsHaveNoPixelInside) {
             if (!b.BothBeyond(x1, y1, x2, y2))
                 continue;
             ++beyond;
-            ASSERT_TRUE(LinePixels(m.ColumnF(x1), m.RowF(y1), m.ColumnF(x2), m.RowF(y2), clip,
-                                   psSolid)
-                            .empty())
+            ASSERT_TRUE(
+                LinePixels(m.ColumnF(x1), m.RowF(y1), m.ColumnF(x2), m.RowF(y2), clip, psSolid)
+                    .empty())
                 << c.what << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
         }
         if (c.placed) {
