@@ -4,7 +4,8 @@
 #include "TPlotChart.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 void TraceTimeline::Reset(const Scene& scene) {
     checkpoints_.assign(1, {SceneMotion::Of(scene), 0.0});
@@ -104,10 +105,17 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
 
 namespace {
 
+// Bit for bit: a zero's sign can reach the numbers a step leaves.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool SameMotion(const MotionInput& a, const MotionInput& b) {
-    // Bit for bit: a zero's sign can reach the numbers a step leaves.
+    const MotionParameters& p = a.motion;
+    const MotionParameters& q = b.motion;
     return a.observer == b.observer && a.traced == b.traced && a.intervalMs == b.intervalMs &&
-           std::memcmp(&a.motion, &b.motion, sizeof a.motion) == 0;
+           SameBits(p.x0, q.x0) && SameBits(p.y0, q.y0) && SameBits(p.vx, q.vx) &&
+           SameBits(p.vy, q.vy) && SameBits(p.omega, q.omega);
 }
 
 } // namespace
