@@ -91,9 +91,14 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
     SceneMotion values = checkpoints_[mark].scene;
     double markTime = checkpoints_[mark].time;
     const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
-    // These steps were taken before without fault: they take none now.
-    for (auto k = static_cast<std::int64_t>(mark) * CheckpointEvery; k < step; ++k)
-        values.Take(input, one, markTime, nullptr);
+    // These steps were taken before without fault: they take none now. Seen
+    // from O'x'y', their segments, still on the chart, say where the point was.
+    const bool traced = SeenPointsTraced(chart, input);
+    for (auto k = static_cast<std::int64_t>(mark) * CheckpointEvery; k < step; ++k) {
+        const std::optional<RotatedPoint> seen =
+            traced ? std::optional(SeenPoint(chart, k + 1)) : std::nullopt;
+        values.Take(input, one, markTime, nullptr, seen ? &*seen : nullptr);
+    }
     values.Restore(scene);
     time = markTime;
     KeepForRedo(chart, input, step);
@@ -133,20 +138,26 @@ void TraceTimeline::ForgetBeyond() {
     redo_ = {};
 }
 
-void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& input,
-                                std::int64_t step) {
+bool TraceTimeline::SeenPointsTraced(const TPlotChart& chart, const MotionInput& input) const {
     // Only a trace whose every step left its segment says where each step
     // put the point.
-    const std::size_t first = Scene::FixedItems + static_cast<std::size_t>(step);
-    const std::size_t end = Scene::FixedItems + static_cast<std::size_t>(steps_);
-    if (input.observer != Observer::Rotating || !input.traced || chart.ItemCount() != end) {
+    return input.observer == Observer::Rotating && input.traced &&
+           chart.ItemCount() == Scene::FixedItems + static_cast<std::size_t>(steps_);
+}
+
+RotatedPoint TraceTimeline::SeenPoint(const TPlotChart& chart, std::int64_t step) {
+    const ChartItem& segment = chart.Item(Scene::FixedItems + static_cast<std::size_t>(step) - 1);
+    return {segment.X2, segment.Y2};
+}
+
+void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& input,
+                                std::int64_t step) {
+    if (!SeenPointsTraced(chart, input)) {
         redo_ = {};
         return;
     }
-    for (std::size_t i = end; i > first; --i) {
-        const ChartItem& segment = chart.Item(i - 1);
-        redo_.push_back({segment.X2, segment.Y2});
-    }
+    for (std::int64_t k = steps_; k > step; --k)
+        redo_.push_back(SeenPoint(chart, k));
 }
 
 void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,

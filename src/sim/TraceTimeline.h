@@ -55,6 +55,10 @@ private:
     // What was kept of the steps beyond the one shown holds for one motion.
     void Follow(const MotionInput& input);
     void ForgetBeyond();
+    // Whether the chart's segments tell where the point seen from O'x'y'
+    // was at each step up to the one shown, and where it was at `step`.
+    bool SeenPointsTraced(const TPlotChart& chart, const MotionInput& input) const;
+    static RotatedPoint SeenPoint(const TPlotChart& chart, std::int64_t step);
     // Notes where the point was at the steps beyond `step` before they go.
     void KeepForRedo(const TPlotChart& chart, const MotionInput& input, std::int64_t step);
     static long double StepSeconds(const MotionInput& input) { return input.intervalMs / 1000.0L; }
