@@ -103,6 +103,10 @@ void SceneMotion::Restore(const Scene& scene) const {
 void SceneMotion::GiveBack(TPlotChart& chart, const Scene& scene,
                            std::span<const TraceSegment> trace) const {
     Put(scene, false);
+    AddTrace(chart, trace);
+}
+
+void SceneMotion::AddTrace(TPlotChart& chart, std::span<const TraceSegment> trace) {
     if (trace.empty())
         return;
     // Dotted red segments; the chart's colour and pen are left as they were.

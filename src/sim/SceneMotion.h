@@ -48,6 +48,8 @@ public:
     // Puts the values the steps moved on the chart's items, then the
     // segments as dotted red lines after its last item.
     void GiveBack(TPlotChart& chart, const Scene& scene, std::span<const TraceSegment> trace) const;
+    // The segments alone, as GiveBack adds them.
+    static void AddTrace(TPlotChart& chart, std::span<const TraceSegment> trace);
     // Puts every value on the chart's items, moved or not.
     void Restore(const Scene& scene) const;
 

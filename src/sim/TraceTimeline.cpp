@@ -49,8 +49,11 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
     std::vector<TraceSegment> trace;
     std::vector<TraceSegment>* traced = input.traced ? &trace : nullptr;
+    // A long jump hands its segments over a batch at a time, which stays in
+    // the cache, rather than all at once from a list as long as the jump.
+    constexpr std::int64_t Batch = 4096;
     if (input.traced)
-        trace.reserve(static_cast<std::size_t>(step - steps_));
+        trace.reserve(static_cast<std::size_t>(std::min(step - steps_, Batch)));
     // Up to the last mark on the way the steps were taken before, without
     // fault: only the point goes step by step, and the mark gives the turn
     // of the frame, which is most of a step's work.
@@ -72,6 +75,10 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
                 checkpoints_.push_back({values, time});
             else if (steps_ == marked)
                 values.TakeFrame(checkpoints_[mark].scene);
+            if (trace.size() == static_cast<std::size_t>(Batch)) {
+                SceneMotion::AddTrace(chart, trace);
+                trace.clear();
+            }
         }
     } catch (...) {
         // The failed step took its time; the scene stays as far as it got.

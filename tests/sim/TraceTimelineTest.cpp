@@ -52,7 +52,7 @@ protected:
 TEST_P(TraceTimelineTest, AJumpLeavesWhatTheStepsLeave) {
     Motion ticked(Input());
     Motion jumped(Input());
-    for (const int step : {1, 5, 64, 65, 300}) {
+    for (const int step : {1, 5, 64, 65, 300, 5000}) {
         ticked.Ticks(step - static_cast<int>(ticked.chart->ItemCount() - Scene::FixedItems));
         jumped.Show(step * 4);
         ExpectSame(jumped, ticked, "forward");
