@@ -117,9 +117,9 @@ TEST(ChartMapping, InverseLeadsBackToEveryPixelOfTheArea) {
 }
 
 // A line told to lie beyond the chart in data coordinates would have had no
-// pixel in it: checked against the pixels themselves, for ordinary views, a
-// range far from zero finer than a double tells apart, and ranges that reach
-// the largest doubles.
+// pixel in it: checked against the pixels themselves, for an ordinary view,
+// one far from zero, one finer than a double tells apart there (which gets
+// no bounds), and one that reaches the largest doubles.
 TEST(ChartMapping, LinesBeyondTheBoundsHaveNoPixelInside) {
     struct Case {
         const char* what;
