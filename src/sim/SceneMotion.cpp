@@ -41,7 +41,7 @@ void SceneMotion::Take(const MotionInput& input, const Step& step, double& time,
     // omega; seen from O'x'y', Oxy turns the other way.
     const std::array<Place, 5> turning = input.observer == Observer::Inertial
                                              ? std::array{LineX, LabelX, LineY, Carried, LabelY}
-                                             : std::array{LineX, LabelX, LineY, LabelY, Carried};
+                                             : Turning;
     for (const Place item : turning) {
         moved_[item] = true;
         RotateItem(items_[item], step.cosine, step.sine);
@@ -78,7 +78,7 @@ void SceneMotion::TakePoint(const MotionInput& input, const Step& step, double& 
 }
 
 void SceneMotion::TakeFrame(const SceneMotion& mark) {
-    for (const Place item : {LineX, LabelX, LineY, LabelY, Carried}) {
+    for (const Place item : Turning) {
         items_[item] = mark.items_[item];
         moved_[item] = true;
     }

@@ -56,6 +56,9 @@ public:
 private:
     // The scene's items in the scene's order.
     enum Place { Carried, Inertial, Point, LabelX, LineX, LabelY, LineY, Places };
+    // The items that turn with the frame that is not the observer's, in the
+    // order a step seen from O'x'y' turns them.
+    static constexpr std::array<Place, 5> Turning{LineX, LabelX, LineY, LabelY, Carried};
     static std::array<const ChartItemHandle*, Places> Handles(const Scene& scene);
     // The inertial point at `time` turned back by omega * time.
     static RotatedPoint SeenFromRotating(const MotionInput& input, const ChartItem& inertial,

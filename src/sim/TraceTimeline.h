@@ -22,7 +22,10 @@ class TPlotChart;
 // step wanted: the same numbers the run had there, for a few steps' work.
 // Seen from O'x'y', the segments dropped keep where the point was at their
 // steps; taking those steps again puts it there instead of turning it back
-// by omega * t once more, which is most of such a step's work.
+// by omega * t once more, which is most of such a step's work. The marks
+// beyond the step shown stay, so a jump forward over steps taken before moves
+// only the point step by step and takes the frame's turn from the last mark.
+// What is kept beyond the step shown holds for one motion only.
 class TraceTimeline {
 public:
     static constexpr int QuartersPerStep = 4;
