@@ -53,7 +53,8 @@ ChartPainter::ChartPainter(QImage& image, const ChartSettings& settings, const Q
       stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), settings_(settings),
       font_(Scaled(font, scale)), metrics_(font_),
       mapping_(image.width(), image.height(), Scaled(settings.rims, scale), settings.ranges),
-      sprites_(sprites), scale_(scale), beyondEveryLine_(mapping_.BoundsBeyond(LineReach())) {}
+      sprites_(sprites), scale_(scale), beyondEveryLine_(mapping_.BoundsBeyond(LineReach())),
+      onTop_(mapping_, settings.crossHair1, scale) {}
 
 PixelRect ChartPainter::LineReach() const {
     // The widest line's blocks reach this far beyond the plotting area.
@@ -244,10 +245,38 @@ void ChartPainter::PaintLine(const ChartItem& item) {
     // Pixels just outside still reach in with their blocks.
     const PixelRect clip{plot.left - after, plot.top - after, plot.right + before,
                          plot.bottom + before};
-    const auto pixels =
-        LinePixels(mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1), mapping_.ColumnF(item.X2),
-                   mapping_.RowF(item.Y2), clip, item.PenStyle, scale_);
-    PutPixels(pixels, item.Color, size, before, plot);
+    const long double x1 = mapping_.ColumnF(item.X1);
+    const long double y1 = mapping_.RowF(item.Y1);
+    const long double x2 = mapping_.ColumnF(item.X2);
+    const long double y2 = mapping_.RowF(item.Y2);
+    if (HiddenOnTop(x1, y1, x2, y2, size, before))
+        return;
+    PutPixels(LinePixels(x1, y1, x2, y2, clip, item.PenStyle, scale_), item.Color, size, before,
+              plot);
+}
+
+bool ChartPainter::HiddenOnTop(long double x1, long double y1, long double x2, long double y2,
+                               int size, int before) const {
+    // Only the cached layer holds the border and the crosshair over every
+    // item; a plain paint puts them on last.
+    if (layering_ != Layering::Over && layering_ != Layering::Under)
+        return false;
+    // A line whose ends lie on one column keeps it exactly when cut to the
+    // clip, so every pixel of it lies in the column its ends round to; the
+    // same for a row. Its blocks are cut at the plotting area, which the
+    // strips span.
+    const PixelRect plot = PlotRect();
+    if (x1 == x2) {
+        const auto column = RoundToPixel(x1, plot.left, plot.right);
+        if (column && onTop_.CoversColumns(*column - before, *column - before + size - 1))
+            return true;
+    }
+    if (y1 == y2) {
+        const auto row = RoundToPixel(y1, plot.top, plot.bottom);
+        if (row && onTop_.CoversRows(*row - before, *row - before + size - 1))
+            return true;
+    }
+    return false;
 }
 
 void ChartPainter::PaintText(const ChartItem& item) {

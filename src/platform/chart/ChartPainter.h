@@ -4,6 +4,7 @@
 #include "ChartItem.h"
 #include "ChartMapping.h"
 #include "ChartSettings.h"
+#include "CoveredStrips.h"
 #include "PixelLine.h"
 #include "TextSprites.h"
 
@@ -76,6 +77,11 @@ private:
     std::vector<LegendPlace> LegendPlaces(int baseline) const;
     void PaintMark(const ChartItem& item);
     void PaintLine(const ChartItem& item);
+    // Whether a line between those pixel positions, its blocks `size` wide
+    // starting `before` up and left of each pixel, lies in a strip that the
+    // border or the crosshair covers on the cached layer.
+    bool HiddenOnTop(long double x1, long double y1, long double x2, long double y2, int size,
+                     int before) const;
     void PaintText(const ChartItem& item);
     void PaintArrow(const ChartItem& item);
     static int ShaftWidth(const ChartItem& item);
@@ -124,4 +130,5 @@ private:
     std::uint32_t index_ = 0;
     std::vector<std::uint32_t>* touched_ = nullptr;
     DataBounds beyondEveryLine_;
+    CoveredStrips onTop_;
 };

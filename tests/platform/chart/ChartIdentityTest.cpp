@@ -173,6 +173,72 @@ TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
     }
 }
 
+// Lines along the border and the crosshair, which lie over every item, and
+// lines just beside them: under each kind of crosshair, as the scene's first
+// items (painted below the cached ones on every redraw) and as appended
+// ones (painted onto the cached layer), the picture is a fresh paint's. The
+// chart spans -10 to 10, about 20 pixels a unit, so the offsets fall on the
+// line's own column and on the ones beside it.
+TEST(ChartIdentity, LinesAlongTheBorderAndTheCrosshairMatchAFreshPaint) {
+    const TCrossHair hairs[] = {
+        {chBoth, clBlack, psSolid, 1, 0.0, 0.0},   {chBoth, clBlack, psSolid, 3, 0.0, 0.0},
+        {chBoth, clBlack, psDot, 1, 0.0, 0.0},     {chVert, clBlack, psSolid, 1, 2.5, 0.0},
+        {chHoriz, clBlack, psSolid, 2, 0.0, -3.0}, {chBoth, clBlack, psSolid, 1, -10.0, 10.0},
+        {chOff, clBlack, psSolid, 1, 0.0, 0.0},
+    };
+    const double offsets[] = {0.0, 0.01, -0.02, 0.03, -0.05, 0.07};
+    std::mt19937 random(20261216);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (const TCrossHair& hair : hairs) {
+        auto chart = DesignedChart();
+        chart->SetRangeLoX(-10);
+        chart->SetRangeHiX(10);
+        chart->SetRangeLoY(-10);
+        chart->SetRangeHiY(10);
+        chart->SetCrossHair1(hair);
+        chart->show();
+        RepaintWatch watch(*chart);
+        // Along one of the lines that may be covered, or beside it, at any
+        // length, in any width and pen.
+        const auto along = [&](const ChartItemHandle* item) {
+            const double at[] = {hair.PosX, hair.PosY, -10.0, 10.0};
+            const double place = at[pick(4)] + offsets[pick(6)];
+            const double from = -12.0 + pick(10), to = from + 1 + pick(14);
+            const bool vertical = pick(2) == 0;
+            if (item == nullptr) {
+                chart->SetLineWidth(static_cast<std::uint8_t>(1 + pick(3)));
+                chart->SetPenStyle(pick(2) ? psSolid : psDot);
+                chart->SetDataColor(pick(2) ? clRed : 0xFF0000FFu);
+                if (vertical)
+                    chart->AddLineItem(place, from, place, to);
+                else
+                    chart->AddLineItem(from, place, to, place);
+            } else if (vertical) {
+                item->SetPoint1(place, from);
+                item->SetPoint2(place, to);
+            } else {
+                item->SetPoint1(from, place);
+                item->SetPoint2(to, place);
+            }
+        };
+        std::vector<ChartItemHandle> scene;
+        for (int i = 0; i < 2; ++i) {
+            along(nullptr);
+            scene.push_back(chart->LastItem());
+        }
+        for (int round = 0; round < 60; ++round) {
+            for (const ChartItemHandle& item : scene)
+                along(&item);
+            for (int appended = pick(4); appended > 0; --appended)
+                along(nullptr);
+            chart->Redraw();
+            ASSERT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch())
+                << "crosshair mode " << int(hair.Mode) << ", round " << round;
+            ASSERT_TRUE(watch.ChangesRepainted()) << "round " << round;
+        }
+    }
+}
+
 // The device scale the run asked for: the suite runs once more with
 // QT_SCALE_FACTOR=2, where the chart paints at twice the resolution.
 int ScaleAsked() {

@@ -1,0 +1,40 @@
+#include "CoveredStrips.h"
+
+#include <algorithm>
+
+CoveredStrips::CoveredStrips(const ChartMapping& mapping, const TCrossHair& hair, int scale) {
+    if (!mapping.Valid())
+        return;
+    const PixelRect a = mapping.Area();
+    const int s = scale;
+    columns_[0] = {a.left, a.left + s - 1};
+    columns_[1] = {a.right, a.right + s - 1};
+    rows_[0] = {a.top, a.top + s - 1};
+    rows_[1] = {a.bottom, a.bottom + s - 1};
+    // A dotted or dashed crosshair leaves gaps between its pixels.
+    if (hair.LineType != psSolid)
+        return;
+    // The crosshair spans the inside of the border, which closes it at
+    // both ends; its blocks are cut at that inside.
+    const int width = std::max<int>(1, hair.LineWid) * s;
+    const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
+    const auto across = [&](int at, int low, int high) {
+        return Span{std::max(at - before, low), std::min(at - before + width - 1, high)};
+    };
+    if (hair.Mode == chVert || hair.Mode == chBoth) {
+        const auto column = mapping.Column(hair.PosX, 0);
+        if (column && *column >= a.left + s && *column <= a.right - s)
+            columns_[2] = across(*column, a.left + s, a.right - 1);
+    }
+    if (hair.Mode == chHoriz || hair.Mode == chBoth) {
+        const auto row = mapping.Row(hair.PosY, 0);
+        if (row && *row >= a.top + s && *row <= a.bottom - s)
+            rows_[2] = across(*row, a.top + s, a.bottom - 1);
+    }
+}
+
+bool CoveredStrips::Covers(const Spans& spans, int first, int last) {
+    return std::any_of(spans.begin(), spans.end(), [first, last](const Span& span) {
+        return span.first <= first && last <= span.last;
+    });
+}
