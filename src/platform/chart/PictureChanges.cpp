@@ -81,7 +81,10 @@ QRegion PictureChanges::Finish(const QImage& picture, int scale) {
             if (now[at] != before)
                 Mark(packed);
         }
-        // Runs of changed tiles along each row of tiles, in layout pixels.
+        // Runs of changed tiles along each row of tiles, in layout pixels:
+        // rows of tiles, top to bottom and left to right in each, which is
+        // the order a region keeps its rectangles in, so it takes them at once.
+        runs_.clear();
         const auto layout = [scale](int device) { return (device + scale - 1) / scale; };
         for (int row = 0; row < down; ++row) {
             const std::uint8_t* tiles =
@@ -96,10 +99,11 @@ QRegion PictureChanges::Finish(const QImage& picture, int scale) {
                     ++column;
                 const int left = first * Side / scale;
                 const int top = row * Side / scale;
-                changed +=
-                    QRect(left, top, layout(column * Side) - left, layout((row + 1) * Side) - top);
+                runs_.emplace_back(left, top, layout(column * Side) - left,
+                                   layout((row + 1) * Side) - top);
             }
         }
+        changed.setRects(runs_.data(), static_cast<int>(runs_.size()));
     }
     differing_.swap(touched_);
     touched_.clear();

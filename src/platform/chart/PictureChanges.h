@@ -58,6 +58,7 @@ private:
     std::vector<std::uint32_t> touched_;
     std::vector<std::uint64_t> putBack_;
     std::vector<std::uint8_t> tiles_;
+    std::vector<QRect> runs_;
     std::size_t tilesAcross_ = 0;
     std::size_t stride_ = 0;
     bool all_ = true;

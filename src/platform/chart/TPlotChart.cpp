@@ -3,6 +3,7 @@
 #include "ArrowLabels.h"
 #include "ChartMapping.h"
 #include "ChartPainter.h"
+#include "PictureBlit.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -274,6 +275,9 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     }
     const QRect logical(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
     const int scale = std::max(1, static_cast<int>(picture_.devicePixelRatio()));
+    const std::optional<PictureBlit> blit = PictureBlit::Into(painter, scale);
+    if (blit && blit->Copy(picture_, event->region()))
+        return;
     for (const QRect& dirty : event->region()) {
         if (!logical.contains(dirty))
             painter.fillRect(dirty, QColor::fromRgba(settings_.windColor));
