@@ -59,8 +59,9 @@ private:
     void Follow(const MotionInput& input);
     void ForgetBeyond();
     // Whether the chart's segments tell where the point seen from O'x'y'
-    // was at each step up to the one shown, and where it was at `step`.
+    // was at each step up to the one shown.
     bool SeenPointsTraced(const TPlotChart& chart, const MotionInput& input) const;
+    // Where that point was at `step`, from the segment that step left.
     static RotatedPoint SeenPoint(const TPlotChart& chart, std::int64_t step);
     // Notes where the point was at the steps beyond `step` before they go.
     void KeepForRedo(const TPlotChart& chart, const MotionInput& input, std::int64_t step);

@@ -432,19 +432,12 @@ void ChartPainter::PaintCrossHair() {
     const PixelRect inside{a.left + s, a.top + s, a.right - 1, a.bottom - 1};
     const int size = std::max<int>(1, hair.LineWid) * s;
     const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
-    if (hair.Mode == chHoriz || hair.Mode == chBoth) {
-        const auto row = mapping_.Row(hair.PosY, 0);
-        if (row && *row >= a.top + s && *row <= a.bottom - s)
-            PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType, s),
-                      hair.Color, size, before, inside);
-    }
-    if (hair.Mode == chVert || hair.Mode == chBoth) {
-        const auto column = mapping_.Column(hair.PosX, 0);
-        if (column && *column >= a.left + s && *column <= a.right - s)
-            PutPixels(
-                LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType, s),
-                hair.Color, size, before, inside);
-    }
+    if (const auto row = CoveredStrips::CrossHairRow(mapping_, hair, s))
+        PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType, s),
+                  hair.Color, size, before, inside);
+    if (const auto column = CoveredStrips::CrossHairColumn(mapping_, hair, s))
+        PutPixels(LinePixels(*column, inside.top, *column, inside.bottom, inside, hair.LineType, s),
+                  hair.Color, size, before, inside);
 }
 
 template <Layering L> void ChartPainter::PlotAs(int x, int y, TColor color) {

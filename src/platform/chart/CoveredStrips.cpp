@@ -21,16 +21,32 @@ CoveredStrips::CoveredStrips(const ChartMapping& mapping, const TCrossHair& hair
     const auto across = [&](int at, int low, int high) {
         return Span{std::max(at - before, low), std::min(at - before + width - 1, high)};
     };
-    if (hair.Mode == chVert || hair.Mode == chBoth) {
-        const auto column = mapping.Column(hair.PosX, 0);
-        if (column && *column >= a.left + s && *column <= a.right - s)
-            columns_[2] = across(*column, a.left + s, a.right - 1);
-    }
-    if (hair.Mode == chHoriz || hair.Mode == chBoth) {
-        const auto row = mapping.Row(hair.PosY, 0);
-        if (row && *row >= a.top + s && *row <= a.bottom - s)
-            rows_[2] = across(*row, a.top + s, a.bottom - 1);
-    }
+    if (const auto column = CrossHairColumn(mapping, hair, s))
+        columns_[2] = across(*column, a.left + s, a.right - 1);
+    if (const auto row = CrossHairRow(mapping, hair, s))
+        rows_[2] = across(*row, a.top + s, a.bottom - 1);
+}
+
+std::optional<int> CoveredStrips::CrossHairColumn(const ChartMapping& mapping,
+                                                  const TCrossHair& hair, int scale) {
+    if (!mapping.Valid() || (hair.Mode != chVert && hair.Mode != chBoth))
+        return std::nullopt;
+    const PixelRect a = mapping.Area();
+    const auto column = mapping.Column(hair.PosX, 0);
+    if (!column || *column < a.left + scale || *column > a.right - scale)
+        return std::nullopt;
+    return column;
+}
+
+std::optional<int> CoveredStrips::CrossHairRow(const ChartMapping& mapping, const TCrossHair& hair,
+                                               int scale) {
+    if (!mapping.Valid() || (hair.Mode != chHoriz && hair.Mode != chBoth))
+        return std::nullopt;
+    const PixelRect a = mapping.Area();
+    const auto row = mapping.Row(hair.PosY, 0);
+    if (!row || *row < a.top + scale || *row > a.bottom - scale)
+        return std::nullopt;
+    return row;
 }
 
 bool CoveredStrips::Covers(const Spans& spans, int first, int last) {

@@ -4,6 +4,7 @@
 #include "ChartTypes.h"
 
 #include <array>
+#include <optional>
 
 // The strips of the plotting area that the border and a solid crosshair
 // cover from edge to edge, over every item: column spans over the area's
@@ -16,6 +17,14 @@ public:
     // For the area `mapping` gives, its border `scale` device pixels wide,
     // and the crosshair as ChartPainter paints it.
     CoveredStrips(const ChartMapping& mapping, const TCrossHair& hair, int scale);
+
+    // The column the crosshair's vertical line lies on, and the row of its
+    // horizontal one, `scale` device pixels to one of the layout: none where
+    // the crosshair has no such line or it would lie on the border.
+    static std::optional<int> CrossHairColumn(const ChartMapping& mapping, const TCrossHair& hair,
+                                              int scale);
+    static std::optional<int> CrossHairRow(const ChartMapping& mapping, const TCrossHair& hair,
+                                           int scale);
 
     // Whether columns [left, right] are covered over the area's whole height.
     bool CoversColumns(int left, int right) const { return Covers(columns_, left, right); }
