@@ -33,6 +33,18 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The square block each pixel of a line `width` layout pixels wide paints,
+// `scale` device pixels to one of the layout: `size` device pixels a side,
+// starting `before` up and left of the pixel, so the line stays centred.
+struct LineBlock {
+    int size = 1;
+    int before = 0;
+};
+inline LineBlock BlockOf(int width, int scale) {
+    const int wide = width > 1 ? width : 1;
+    return {wide * scale, (wide - 1) / 2 * scale};
+}
+
 struct ChartRims {
     int left = 35;
     int right = 15;

@@ -239,8 +239,7 @@ void ChartPainter::PaintLine(const ChartItem& item) {
     if (beyondEveryLine_.BothBeyond(item.X1, item.Y1, item.X2, item.Y2))
         return;
     const PixelRect plot = PlotRect();
-    const int size = std::max<int>(1, item.LineWidth) * scale_;
-    const int before = (std::max<int>(1, item.LineWidth) - 1) / 2 * scale_;
+    const auto [size, before] = BlockOf(item.LineWidth, scale_);
     const int after = size - 1 - before;
     // Pixels just outside still reach in with their blocks.
     const PixelRect clip{plot.left - after, plot.top - after, plot.right + before,
@@ -430,8 +429,7 @@ void ChartPainter::PaintCrossHair() {
     const PixelRect a = mapping_.Area();
     const int s = scale_;
     const PixelRect inside{a.left + s, a.top + s, a.right - 1, a.bottom - 1};
-    const int size = std::max<int>(1, hair.LineWid) * s;
-    const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
+    const auto [size, before] = BlockOf(hair.LineWid, s);
     if (const auto row = CoveredStrips::CrossHairRow(mapping_, hair, s))
         PutPixels(LinePixels(inside.left, *row, inside.right, *row, inside, hair.LineType, s),
                   hair.Color, size, before, inside);

@@ -16,10 +16,10 @@ CoveredStrips::CoveredStrips(const ChartMapping& mapping, const TCrossHair& hair
         return;
     // The crosshair spans the inside of the border, which closes it at
     // both ends; its blocks are cut at that inside.
-    const int width = std::max<int>(1, hair.LineWid) * s;
-    const int before = (std::max<int>(1, hair.LineWid) - 1) / 2 * s;
+    const LineBlock block = BlockOf(hair.LineWid, s);
     const auto across = [&](int at, int low, int high) {
-        return Span{std::max(at - before, low), std::min(at - before + width - 1, high)};
+        return Span{std::max(at - block.before, low),
+                    std::min(at - block.before + block.size - 1, high)};
     };
     if (const auto column = CrossHairColumn(mapping, hair, s))
         columns_[2] = across(*column, a.left + s, a.right - 1);
