@@ -58,7 +58,12 @@ void SceneMotion::TakePoint(const MotionInput& input, const Step& step, double& 
     if (input.observer == Observer::Inertial) {
         // Uniform motion in a straight line.
         moved_[Point] = true;
-        TranslateItem(items[Point], input.motion.vx * step.dt, input.motion.vy * step.dt);
+        if (seen != nullptr) {
+            items[Point].X1 = seen->x;
+            items[Point].Y1 = seen->y;
+        } else {
+            TranslateItem(items[Point], input.motion.vx * step.dt, input.motion.vy * step.dt);
+        }
         if (trace != nullptr)
             trace->push_back({oldX, oldY, items[Point].X1, items[Point].Y1});
         return;

@@ -35,8 +35,8 @@ public:
     // One step of the motion: the time, the moving point (and, when
     // `trace` is given, its trace segment), and the turn of the other frame.
     // Raises as the motion step does, the values as far as the step got.
-    // Seen from O'x'y', `seen` is where this very step put the point before,
-    // when it is known: the step takes it instead of working it out again.
+    // `seen` is where this very step put the point before, when it is
+    // known: the step takes it instead of working it out again.
     void Take(const MotionInput& input, const Step& step, double& time,
               std::vector<TraceSegment>* trace, const RotatedPoint* seen = nullptr);
     // The same step for the moving point and the time alone, the frame left

@@ -11,7 +11,7 @@ void TraceTimeline::Reset(const Scene& scene) {
     checkpoints_.assign(1, {SceneMotion::Of(scene), 0.0});
     steps_ = 0;
     quarter_ = 0;
-    redo_ = {};
+    keptSteps_ = 0;
     madeFor_.reset();
 }
 
@@ -52,29 +52,41 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     // A long jump hands its segments over a batch at a time, which stays in
     // the cache, rather than all at once from a list as long as the jump.
     constexpr std::int64_t Batch = 4096;
-    if (input.traced)
-        trace.reserve(static_cast<std::size_t>(std::min(step - steps_, Batch)));
     // Up to the last mark on the way the steps were taken before, without
     // fault: only the point goes step by step, and the mark gives the turn
     // of the frame, which is most of a step's work.
     const std::int64_t marked =
         std::min(step / CheckpointEvery, static_cast<std::int64_t>(checkpoints_.size()) - 1) *
         CheckpointEvery;
+    // The first of them may have left their segments among the chart's kept
+    // items: those are taken back as they were, and say where the point went.
+    const auto kept = EveryStepTraced(chart, input)
+                          ? std::min(keptSteps_, static_cast<std::int64_t>(chart.KeptItemCount()))
+                          : 0;
+    std::int64_t taken = 0; // kept segments whose steps were taken, not yet back
     try {
-        while (steps_ < step) {
-            const RotatedPoint* known = redo_.empty() ? nullptr : &redo_.back();
+        for (; steps_ < step && taken < kept; ++taken) {
+            const ChartItem& segment = chart.KeptItem(static_cast<std::size_t>(taken));
+            const RotatedPoint at{segment.X2, segment.Y2};
             if (steps_ < marked)
-                values.TakePoint(input, one, time, traced, known);
+                values.TakePoint(input, one, time, nullptr, &at);
             else
-                values.Take(input, one, time, traced, known);
-            if (known != nullptr)
-                redo_.pop_back();
+                values.Take(input, one, time, nullptr, &at);
             ++steps_;
-            const auto mark = static_cast<std::size_t>(steps_ / CheckpointEvery);
-            if (steps_ % CheckpointEvery == 0 && mark == checkpoints_.size())
-                checkpoints_.push_back({values, time});
-            else if (steps_ == marked)
-                values.TakeFrame(checkpoints_[mark].scene);
+            PassStep(values, time, marked);
+        }
+        chart.TakeBackKeptItems(static_cast<std::size_t>(taken));
+        keptSteps_ = kept - taken;
+        taken = 0;
+        if (steps_ < step && input.traced)
+            trace.reserve(static_cast<std::size_t>(std::min(step - steps_, Batch)));
+        while (steps_ < step) {
+            if (steps_ < marked)
+                values.TakePoint(input, one, time, traced);
+            else
+                values.Take(input, one, time, traced);
+            ++steps_;
+            PassStep(values, time, marked);
             if (trace.size() == static_cast<std::size_t>(Batch)) {
                 SceneMotion::AddTrace(chart, trace);
                 trace.clear();
@@ -82,12 +94,21 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
         }
     } catch (...) {
         // The failed step took its time; the scene stays as far as it got.
+        chart.TakeBackKeptItems(static_cast<std::size_t>(taken));
         ++steps_;
         ForgetBeyond();
         values.GiveBack(chart, scene, trace);
         throw;
     }
     values.GiveBack(chart, scene, trace);
+}
+
+void TraceTimeline::PassStep(SceneMotion& values, double time, std::int64_t marked) {
+    const auto mark = static_cast<std::size_t>(steps_ / CheckpointEvery);
+    if (steps_ % CheckpointEvery == 0 && mark == checkpoints_.size())
+        checkpoints_.push_back({values, time});
+    else if (steps_ == marked)
+        values.TakeFrame(checkpoints_[mark].scene);
 }
 
 void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInput& input,
@@ -100,15 +121,17 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
     const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
     // These steps were taken before without fault: they take none now. Seen
     // from O'x'y', their segments, still on the chart, say where the point was.
-    const bool traced = SeenPointsTraced(chart, input);
+    const bool traced = EveryStepTraced(chart, input);
+    const bool seenTraced = traced && input.observer == Observer::Rotating;
     for (auto k = static_cast<std::int64_t>(mark) * CheckpointEvery; k < step; ++k) {
         const std::optional<RotatedPoint> seen =
-            traced ? std::optional(SeenPoint(chart, k + 1)) : std::nullopt;
+            seenTraced ? std::optional(SeenPoint(chart, k + 1)) : std::nullopt;
         values.Take(input, one, markTime, nullptr, seen ? &*seen : nullptr);
     }
     values.Restore(scene);
     time = markTime;
-    KeepForRedo(chart, input, step);
+    // The chart keeps what it drops, after those it kept before.
+    keptSteps_ = traced ? keptSteps_ + (steps_ - step) : 0;
     const std::size_t keep =
         Scene::FixedItems + (input.traced ? static_cast<std::size_t>(step) : 0);
     chart.DropItemsFrom(keep);
@@ -142,29 +165,17 @@ void TraceTimeline::Follow(const MotionInput& input) {
 void TraceTimeline::ForgetBeyond() {
     const auto upToHere = static_cast<std::size_t>(steps_ / CheckpointEvery) + 1;
     checkpoints_.resize(std::min(checkpoints_.size(), upToHere));
-    redo_ = {};
+    keptSteps_ = 0;
 }
 
-bool TraceTimeline::SeenPointsTraced(const TPlotChart& chart, const MotionInput& input) const {
-    // Only a trace whose every step left its segment says where each step
-    // put the point.
-    return input.observer == Observer::Rotating && input.traced &&
+bool TraceTimeline::EveryStepTraced(const TPlotChart& chart, const MotionInput& input) const {
+    return input.traced &&
            chart.ItemCount() == Scene::FixedItems + static_cast<std::size_t>(steps_);
 }
 
 RotatedPoint TraceTimeline::SeenPoint(const TPlotChart& chart, std::int64_t step) {
     const ChartItem& segment = chart.Item(Scene::FixedItems + static_cast<std::size_t>(step) - 1);
     return {segment.X2, segment.Y2};
-}
-
-void TraceTimeline::KeepForRedo(const TPlotChart& chart, const MotionInput& input,
-                                std::int64_t step) {
-    if (!SeenPointsTraced(chart, input)) {
-        redo_ = {};
-        return;
-    }
-    for (std::int64_t k = steps_; k > step; --k)
-        redo_.push_back(SeenPoint(chart, k));
 }
 
 void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,
@@ -175,5 +186,8 @@ void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const Motion
     std::vector<TraceSegment> trace;
     values.Take(input, part, time, input.traced ? &trace : nullptr);
     values.GiveBack(chart, scene, trace);
+    // Its segment is written over the chart's kept items.
+    if (input.traced)
+        keptSteps_ = 0;
     quarter_ = quarter;
 }

@@ -20,11 +20,12 @@ class TPlotChart;
 // Going back drops segments from the end and takes the scene from the
 // nearest of the marks kept every CheckpointEvery steps, stepped on to the
 // step wanted: the same numbers the run had there, for a few steps' work.
-// Seen from O'x'y', the segments dropped keep where the point was at their
-// steps; taking those steps again puts it there instead of turning it back
-// by omega * t once more, which is most of such a step's work. The marks
-// beyond the step shown stay, so a jump forward over steps taken before moves
-// only the point step by step and takes the frame's turn from the last mark.
+// The chart keeps the segments dropped until something is added to it:
+// taking those steps again takes them back and puts the point where they end,
+// instead of moving it (and, seen from O'x'y', turning it back by omega * t)
+// once more. The marks beyond the step shown stay, so a jump forward over
+// steps taken before goes on with the time step by step and takes the
+// frame's turn from the last mark.
 // What is kept beyond the step shown holds for one motion only.
 class TraceTimeline {
 public:
@@ -58,21 +59,22 @@ private:
     // What was kept of the steps beyond the one shown holds for one motion.
     void Follow(const MotionInput& input);
     void ForgetBeyond();
-    // Whether the chart's segments tell where the point seen from O'x'y'
-    // was at each step up to the one shown.
-    bool SeenPointsTraced(const TPlotChart& chart, const MotionInput& input) const;
-    // Where that point was at `step`, from the segment that step left.
+    // Past a step: a new mark every CheckpointEvery steps, or, at the last
+    // mark on the way, the frame's turn the mark holds.
+    void PassStep(SceneMotion& values, double time, std::int64_t marked);
+    // Whether the chart holds a segment for each step up to the one shown.
+    bool EveryStepTraced(const TPlotChart& chart, const MotionInput& input) const;
+    // Where the point was at `step`, from the segment that step left.
     static RotatedPoint SeenPoint(const TPlotChart& chart, std::int64_t step);
-    // Notes where the point was at the steps beyond `step` before they go.
-    void KeepForRedo(const TPlotChart& chart, const MotionInput& input, std::int64_t step);
     static long double StepSeconds(const MotionInput& input) { return input.intervalMs / 1000.0L; }
 
     std::vector<Checkpoint> checkpoints_;
     std::int64_t steps_ = 0; // the step the scene stands at, or left for a part step
     int quarter_ = 0;        // quarters of a step beyond it
     Checkpoint atStep_;      // the scene at steps_ while a part step shows
-    // Where the point was at the steps after steps_, the next one last.
-    std::vector<RotatedPoint> redo_;
+    // How many steps after steps_ left their segments among the items the
+    // chart keeps after its last, for the motion shown.
+    std::int64_t keptSteps_ = 0;
     // The motion that made the marks and the points beyond steps_.
     std::optional<MotionInput> madeFor_;
 };

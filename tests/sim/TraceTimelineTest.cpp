@@ -106,6 +106,34 @@ TEST_P(TraceTimelineTest, BetweenStepsThePointIsAtItsInstantAndThenGoesOn) {
     ExpectSame(quarters, nine, "back from between");
 }
 
+// Back and forth in every pattern a teacher might go: the segments the chart
+// kept are those of the steps taken again, and nothing added since is taken
+// for one of them, like the segment of a step shown in quarters.
+TEST_P(TraceTimelineTest, BackAndForthTakesBackOnlyTheStepsOwnSegments) {
+    Motion moved(Input());
+    moved.Show(300 * 4);
+    const auto expectAt = [&](int step, const char* when) {
+        SCOPED_TRACE(step);
+        Motion ticked(Input());
+        ticked.Ticks(step);
+        ExpectSame(moved, ticked, when);
+    };
+    moved.Show(100 * 4);
+    moved.Show(150 * 4);
+    expectAt(150, "part of the way forward again");
+    moved.Show(120 * 4);
+    moved.Show(300 * 4);
+    expectAt(300, "over what two steps back kept");
+    moved.Show(100 * 4);
+    moved.Show(100 * 4 + 1);
+    moved.Show(100 * 4);
+    moved.Show(200 * 4);
+    expectAt(200, "after a quarter step wrote over what was kept");
+    moved.Show(199 * 4 + 3);
+    moved.Show(250 * 4);
+    expectAt(250, "on from between two steps");
+}
+
 // Steps taken again after going back are the steps of the motion shown now:
 // of another motion, or after a reset, nothing of the steps gone back is used.
 TEST_P(TraceTimelineTest, StepsTakenAgainAreThoseOfTheMotionShown) {

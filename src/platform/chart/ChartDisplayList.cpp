@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void ChartDisplayList::Append(const ChartItem& item) {
+    kept_ = 0;
     if (count_ < items_.size())
         items_[count_] = item;
     else
@@ -16,13 +17,24 @@ void ChartDisplayList::DropLast() {
 }
 
 void ChartDisplayList::DropFrom(std::size_t count) {
-    count_ = std::min(count_, count);
+    if (count >= count_)
+        return;
+    // Those dropped before still follow the ones dropped now.
+    kept_ += count_ - count;
+    count_ = count;
     droppedTo_ = std::min(droppedTo_, count_);
+}
+
+void ChartDisplayList::TakeBack(std::size_t count) {
+    count = std::min(count, kept_);
+    count_ += count;
+    kept_ -= count;
 }
 
 void ChartDisplayList::ReleaseDropped() {
     items_.resize(count_);
     items_.shrink_to_fit();
+    kept_ = 0;
 }
 
 std::span<const std::size_t> ChartDisplayList::Edits() {

@@ -27,6 +27,12 @@ public:
     // going back a long way and forward again costs no more than the items
     // that change.
     void DropFrom(std::size_t count);
+    // How many of the items dropped stand unchanged right after the list, in
+    // their order: all dropped since the last append, which writes over them.
+    std::size_t Kept() const { return kept_; }
+    // Puts the first `count` of those back on the list, as appending them
+    // again would (no more than Kept()).
+    void TakeBack(std::size_t count);
     // Gives back the room dropped items kept.
     void ReleaseDropped();
     // The item at `index` to change: the place is noted as edited.
@@ -45,6 +51,7 @@ private:
     // The first count_ are the list; any beyond are dropped ones kept as room.
     std::deque<ChartItem> items_;
     std::size_t count_ = 0;
+    std::size_t kept_ = 0; // dropped items unchanged after count_
     // Places as edited; sorted from time to time, so that a program editing
     // the same few items over and over between two paints keeps it short.
     std::vector<std::size_t> edits_;

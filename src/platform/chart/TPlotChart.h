@@ -60,6 +60,12 @@ public:
     // items added next; ReleaseDroppedItems gives it back.
     void DropItemsFrom(std::size_t count) { items_.DropFrom(count); }
     void ReleaseDroppedItems() { items_.ReleaseDropped(); }
+    // The items dropped since the last one added stay as they were: a
+    // program going back and forth takes them back instead of adding the
+    // same items again. KeptItem(0) is the first after the last item.
+    std::size_t KeptItemCount() const { return items_.Kept(); }
+    const ChartItem& KeptItem(std::size_t index) const { return items_.At(items_.Count() + index); }
+    void TakeBackKeptItems(std::size_t count) { items_.TakeBack(count); }
     std::size_t ItemCount() const { return items_.Count(); }
     const ChartItem& Item(std::size_t index) const { return items_.At(index); }
 

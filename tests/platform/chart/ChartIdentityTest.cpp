@@ -118,7 +118,8 @@ TEST(ChartIdentity, LongMixedSequencesMatchAFreshPaint) {
 
 // A lesson's pattern: the scene's items first, texts among them, then a
 // long run of appends, with edits that mostly land on items already on the
-// cached layer, several between two redraws and in no particular order.
+// cached layer, several between two redraws and in no particular order, and
+// runs of items dropped and taken back again, as going back and forth in time.
 TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
     auto chart = DesignedChart();
     std::mt19937 random(20261216);
@@ -161,9 +162,17 @@ TEST(ChartIdentity, EditsOfCachedItemsAmongAppendsMatchAFreshPaint) {
                 else
                     item.SetColor(pick(2) ? clBlack : clRed);
             }
+        } else if (pick(2) == 0 && chart->KeptItemCount() > 0) {
+            // Going forward again over items dropped before.
+            for (int back = 1 + pick(40); back > 0 && chart->KeptItemCount() > 0; --back) {
+                chart->TakeBackKeptItems(1);
+                keep();
+            }
         } else if (handles.size() > 7) {
-            chart->DropLastItem();
-            handles.pop_back();
+            for (int drops = 1 + pick(40); drops > 0 && handles.size() > 7; --drops) {
+                chart->DropLastItem();
+                handles.pop_back();
+            }
         }
         if (pick(2) == 0) {
             chart->Redraw();

@@ -317,6 +317,51 @@ TEST(TPlotChart, LastAndDropOnEmptyAndFullLists) {
     EXPECT_FALSE(chart->LastItem());
 }
 
+// Items dropped stay as they were, in order after the list, until an item is
+// added, however the drops came; taken back, they are the list's again.
+TEST(TPlotChart, DroppedItemsAreKeptUntilAnItemIsAdded) {
+    auto chart = DesignedChart();
+    const auto add = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            chart->AddLineItem(i, 0, i, 1);
+    };
+    const auto keptX = [&] {
+        std::vector<double> x;
+        for (std::size_t i = 0; i < chart->KeptItemCount(); ++i)
+            x.push_back(chart->KeptItem(i).X1);
+        return x;
+    };
+    add(0, 10);
+    EXPECT_EQ(chart->KeptItemCount(), 0u);
+    chart->DropItemsFrom(7);
+    chart->DropLastItem();
+    chart->DropItemsFrom(8); // beyond the list: nothing
+    chart->DropItemsFrom(4);
+    EXPECT_EQ(chart->ItemCount(), 4u);
+    EXPECT_EQ(keptX(), (std::vector<double>{4, 5, 6, 7, 8, 9}));
+
+    chart->TakeBackKeptItems(2);
+    EXPECT_EQ(chart->ItemCount(), 6u);
+    EXPECT_EQ(chart->LastItem()->X1, 5.0);
+    EXPECT_EQ(keptX(), (std::vector<double>{6, 7, 8, 9}));
+    chart->TakeBackKeptItems(100); // no more than are kept
+    EXPECT_EQ(chart->ItemCount(), 10u);
+    EXPECT_EQ(chart->LastItem()->X1, 9.0);
+    EXPECT_EQ(chart->KeptItemCount(), 0u);
+
+    chart->DropItemsFrom(5);
+    add(20, 21); // written over the first kept item
+    EXPECT_EQ(chart->KeptItemCount(), 0u);
+    chart->TakeBackKeptItems(3);
+    EXPECT_EQ(chart->ItemCount(), 6u);
+    EXPECT_EQ(chart->LastItem()->X1, 20.0);
+
+    chart->DropItemsFrom(2);
+    chart->ReleaseDroppedItems();
+    EXPECT_EQ(chart->KeptItemCount(), 0u);
+    EXPECT_EQ(chart->ItemCount(), 2u);
+}
+
 TEST(TPlotChart, EditsThroughHandlesShowOnTheNextRedrawOnly) {
     auto chart = DesignedChart();
     chart->AddMarkItem(5, 5, 48);
