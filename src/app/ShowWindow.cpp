@@ -48,6 +48,15 @@ int NextTempo(int tempo, int direction) {
     return tempos[std::clamp(place + direction, 0, TimeEntries::TempoCount - 1)].quarters;
 }
 
+// The time as long as a lesson makes it, to size the label for.
+const QString LongTime = QStringLiteral("t = 00000.00 s   ×¼");
+
+// What `text` needs of the label's width, with room to spare.
+int TimeWidth(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics(label.font());
+    return metrics.horizontalAdvance(text) + metrics.averageCharWidth();
+}
+
 const QString CoverQuestion = QStringLiteral("Jak porusza się punkt w układzie O'x'y'?");
 
 QFont TextFont(const QFont& windowFont, int pixels) {
@@ -389,17 +398,19 @@ void ShowWindow::PlaceTime() {
     // some hundred thousand pixels, more than both charts change. So it is
     // only as wide as a long time needs, centred in the strip with the same
     // evenness of width, which leaves the text where the whole strip puts it.
-    const QString longTime = QStringLiteral("t = 00000.00 s   ×¼");
     const QString& text = time_->text();
-    const QFontMetrics metrics(time_->font());
-    const int needed = metrics.horizontalAdvance(text.size() > longTime.size() ? text : longTime) +
-                       metrics.averageCharWidth();
+    const int needed = text.size() > LongTime.size() ? TimeWidth(*time_, text) : longTimeWidth_;
     int width = std::min(timeBand_.width(), needed);
     width += (timeBand_.width() - width) % 2;
     const QRect place(timeBand_.left() + (timeBand_.width() - width) / 2, timeBand_.top(), width,
                       timeBand_.height());
-    if (time_->geometry() != place)
-        time_->setGeometry(place);
+    if (time_->geometry() == place)
+        return;
+    // A label free to change its size asks the window to lay it out again
+    // with every new text, which wakes the event loop on every tick: its
+    // size is set here alone.
+    time_->setFixedSize(place.size());
+    time_->move(place.topLeft());
 }
 
 void ShowWindow::ShowCover(bool shown) {
@@ -439,6 +450,7 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     place(Side(Observer::Inertial), layout.leftTitle, layout.leftChart);
     place(Side(Observer::Rotating), layout.rightTitle, layout.rightChart);
     time_->setFont(text);
+    longTimeWidth_ = TimeWidth(*time_, LongTime);
     timeBand_ = layout.time;
     PlaceTime();
     bar_->setGeometry(layout.timeBar);

@@ -118,7 +118,8 @@ private:
     std::array<Frame, 2> sides_;
     QLabel* time_ = nullptr;
     QSlider* bar_ = nullptr;
-    QRect timeBand_; // where the layout puts the time
+    QRect timeBand_;        // where the layout puts the time
+    int longTimeWidth_ = 0; // what a long time needs of it, in the label's font
     QWidget* cover_ = nullptr;
     QAction* coverEntry_ = nullptr;
     bool built_ = false;     // the scenes' items are on the charts
