@@ -6,6 +6,7 @@
 #include "ShowLayout.h"
 #include "ShowScreens.h"
 #include "TPlotChart.h"
+#include "TimeBarStyle.h"
 #include "TimeEntries.h"
 #include "VectorArrows.h"
 #include "VectorEntries.h"
@@ -88,6 +89,10 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     time_->setAccessibleName(QStringLiteral("Czas"));
     bar_ = new QSlider(Qt::Horizontal, this);
     bar_->setAccessibleName(QStringLiteral("Pasek czasu"));
+    // Made after the bar, so that it goes after it too.
+    barStyle_ = new TimeBarStyle;
+    barStyle_->setParent(this);
+    bar_->setStyle(barStyle_);
     connect(bar_, &QSlider::valueChanged, this, [this](int step) { emit StepRequested(step); });
 
     cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
@@ -455,15 +460,8 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     PlaceTime();
     bar_->setGeometry(layout.timeBar);
     // Handle and groove grow with the zoom, to be seen and taken on a projector.
-    const int unit = static_cast<int>(std::lround(layout.zoom * 8));
-    bar_->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: %1px; "
-                                       "background: #b0b0b0; border-radius: %2px; } "
-                                       "QSlider::handle:horizontal { width: %3px; "
-                                       "margin: -%2px 0; background: #404040; "
-                                       "border-radius: %2px; }")
-                            .arg(unit / 2)
-                            .arg(unit / 2)
-                            .arg(2 * unit));
+    barStyle_->SetUnit(static_cast<int>(std::lround(layout.zoom * 8)));
+    bar_->update();
     cover_->setFont(text);
     PlaceCover();
 }

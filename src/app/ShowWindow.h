@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class TimeBarStyle;
 class QMenu;
 class QScreen;
 class QSlider;
@@ -118,6 +119,7 @@ private:
     std::array<Frame, 2> sides_;
     QLabel* time_ = nullptr;
     QSlider* bar_ = nullptr;
+    TimeBarStyle* barStyle_ = nullptr;
     QRect timeBand_;        // where the layout puts the time
     int longTimeWidth_ = 0; // what a long time needs of it, in the label's font
     QWidget* cover_ = nullptr;

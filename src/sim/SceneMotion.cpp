@@ -89,6 +89,11 @@ void SceneMotion::TakeFrame(const SceneMotion& mark) {
     }
 }
 
+void SceneMotion::TakeAll(const SceneMotion& mark) {
+    items_ = mark.items_;
+    moved_.fill(true);
+}
+
 void SceneMotion::Put(const Scene& scene, bool all) const {
     const auto handles = Handles(scene);
     for (int place = 0; place < Places; ++place) {

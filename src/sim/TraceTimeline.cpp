@@ -64,8 +64,21 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
                           ? std::min(keptSteps_, static_cast<std::int64_t>(chart.KeptItemCount()))
                           : 0;
     std::int64_t taken = 0; // kept segments whose steps were taken, not yet back
+    const std::int64_t reach = std::min(step, steps_ + kept);
+    // At the last mark among those steps the scene is the mark's: the steps
+    // before it need nothing but their segments.
+    const std::int64_t lastMark =
+        std::min(reach / CheckpointEvery, static_cast<std::int64_t>(checkpoints_.size()) - 1) *
+        CheckpointEvery;
+    if (lastMark > steps_) {
+        const Checkpoint& mark = checkpoints_[static_cast<std::size_t>(lastMark / CheckpointEvery)];
+        values.TakeAll(mark.scene);
+        time = mark.time;
+        taken = lastMark - steps_;
+        steps_ = lastMark;
+    }
     try {
-        for (; steps_ < step && taken < kept; ++taken) {
+        for (; steps_ < reach; ++taken) {
             const ChartItem& segment = chart.KeptItem(static_cast<std::size_t>(taken));
             const RotatedPoint at{segment.X2, segment.Y2};
             if (steps_ < marked)

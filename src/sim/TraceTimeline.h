@@ -21,11 +21,11 @@ class TPlotChart;
 // nearest of the marks kept every CheckpointEvery steps, stepped on to the
 // step wanted: the same numbers the run had there, for a few steps' work.
 // The chart keeps the segments dropped until something is added to it:
-// taking those steps again takes them back and puts the point where they end,
-// instead of moving it (and, seen from O'x'y', turning it back by omega * t)
-// once more. The marks beyond the step shown stay, so a jump forward over
-// steps taken before goes on with the time step by step and takes the
-// frame's turn from the last mark.
+// going forward again over those steps takes them back, and the scene is the
+// last mark's among them, stepped on to the step wanted with the point where
+// the segments end. The marks beyond the step shown stay, so a jump forward
+// over steps taken before whose segments are gone moves only the point step
+// by step and takes the frame's turn from the last mark.
 // What is kept beyond the step shown holds for one motion only.
 class TraceTimeline {
 public:

@@ -184,6 +184,8 @@ std::vector<Pixel> LinePixels(long double x0, long double y0, long double x1, lo
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, steps);
 
+    if (last >= first)
+        pixels.reserve(static_cast<std::size_t>(last - first + 1));
     RoundedSteps across(dx, steps, first);
     RoundedSteps down(dy, steps, first);
     for (std::int64_t i = first; i <= last; ++i, across.Next(), down.Next()) {
