@@ -14,7 +14,9 @@
 # the show window (F5) and reads the CPU of the stopped program with both
 # windows open. With --tempo the run goes at that tempo (x1/4, x1/2, x1, x2
 # or x4, given as 1/4, 1/2, 1, 2 or 4), set before the start with + and - in
-# the show window, which is then closed again.
+# the show window, which is then closed again; after that run, short slices
+# from a reset alternate between x1 and that tempo, and each pair gives a
+# ratio over the same stretch of the motion.
 #   scripts/tick-cost.sh [--show] [--tempo X] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,11 +30,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 case "$tempo" in
-  1/4) tempo_keys="minus minus" ;;
-  1/2) tempo_keys="minus" ;;
-  1) tempo_keys="" ;;
-  2) tempo_keys="plus" ;;
-  4) tempo_keys="plus plus" ;;
+  1/4) tempo_keys="minus minus" back_keys="plus plus" ;;
+  1/2) tempo_keys="minus" back_keys="plus" ;;
+  1) tempo_keys="" back_keys="" ;;
+  2) tempo_keys="plus" back_keys="minus" ;;
+  4) tempo_keys="plus plus" back_keys="minus minus" ;;
   *) echo "tempo: 1/4, 1/2, 1, 2 or 4" >&2; exit 2 ;;
 esac
 seconds=${1:-20}
@@ -88,6 +90,39 @@ per_tick() {
   calc "($(cpu "$1") - $start) * 1000000 / ($seconds * 10)"
 }
 
+# A slice runs from a reset (F6, then F5 to start, in whichever window has
+# the keys), so that each covers the same stretch of the motion: the point
+# in view with its trace growing. It ends stopped (F5).
+slice_tick() {
+  xdotool key F6
+  sleep 0.5
+  xdotool key F5
+  local start
+  start=$(cpu "$program")
+  sleep "$slice"
+  calc "($(cpu "$program") - $start) * 1000000 / ($slice * 10)"
+  xdotool key F5
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
+
+# The tempo is the run's, whichever window set it: + and - in the show
+# window, opened with F11 from the main window and closed again with Esc twice.
+set_tempo() {
+  xdotool windowfocus --sync "$window"
+  xdotool key F11
+  xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' >/dev/null
+  sleep 1
+  xdotool mousemove 4 4 click 1
+  # shellcheck disable=SC2086
+  xdotool key $1
+  xdotool key Escape
+  sleep 0.3
+  xdotool key Escape
+  sleep 1
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" 700 500 # off the chart
+}
+
 QT_QPA_PLATFORM=xcb build-bench/vantelo &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^Vantelo$' | head -n 1)
@@ -102,20 +137,7 @@ idle=$(calc "$(cpu "$program") - $idle_start")
 xdotool mousemove --window "$window" 659 224 click 1
 sleep 0.5
 if [ -n "$tempo_keys" ]; then
-  # The tempo is the run's, whichever window set it: + and - in the show
-  # window, which Esc twice closes again.
-  xdotool windowfocus --sync "$window"
-  xdotool key F11
-  xdotool search --sync --onlyvisible --name '^Vantelo: pokaz$' >/dev/null
-  sleep 1
-  xdotool mousemove 4 4 click 1
-  # shellcheck disable=SC2086
-  xdotool key $tempo_keys
-  xdotool key Escape
-  sleep 0.3
-  xdotool key Escape
-  sleep 1
-  xdotool windowfocus --sync "$window"
+  set_tempo "$tempo_keys"
 fi
 xdotool mousemove --window "$window" 33 18 click 1
 xdotool mousemove --window "$window" 700 500 # off the chart
@@ -124,6 +146,25 @@ sleep 2
 xvfb_start=$(cpu "$xvfb")
 program_tick=$(per_tick "$program")
 xvfb_tick=$(calc "($(cpu "$xvfb") - $xvfb_start) * 1000000 / ($seconds * 10)")
+
+if [ -n "$tempo_keys" ]; then
+  # The run above and a run at x1 measured apart do not show the same
+  # pictures: at x1 the point leaves the chart after some 5 s and most ticks
+  # change little, while at x1/4 it stays in view all along. Slices from a
+  # reset, short enough that at x1 the point stays in view, alternate between
+  # x1 and the tempo, and each pair of neighbouring slices gives a ratio.
+  xdotool key F5
+  tempo_rounds=5
+  tempo_slice=4
+  at_one=() at_tempo=() tempo_ratios=()
+  for _ in $(seq "$tempo_rounds"); do
+    set_tempo "$back_keys"
+    o=$(slice=$tempo_slice slice_tick)
+    set_tempo "$tempo_keys"
+    x=$(slice=$tempo_slice slice_tick)
+    at_one+=("$o") at_tempo+=("$x") tempo_ratios+=("$(calc "$x / $o")")
+  done
+fi
 
 if $show; then
   # A machine shared with others changes speed from one minute to the next:
@@ -167,20 +208,6 @@ if $show; then
     done
     sleep 1
   }
-  # A slice runs from a reset (F6, then F5 to start, in whichever window has
-  # the keys), so that each covers the same stretch of the motion: the point
-  # in view with its trace growing.
-  slice_tick() {
-    xdotool key F6
-    sleep 0.5
-    xdotool key F5
-    local start
-    start=$(cpu "$program")
-    sleep "$slice"
-    calc "($(cpu "$program") - $start) * 1000000 / ($slice * 10)"
-    xdotool key F5
-  }
-  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 
   alone=() with=() ratios=()
   # The first opening makes the show window's pictures, text sprites and
@@ -220,6 +247,15 @@ printf 'program while stopped, 5 s:          %8.3f s of CPU\n' "$idle"
 printf 'program per tick (%d s running, x%s): %8.1f us  (%.1f x PictureCopy)\n' \
   "$seconds" "$tempo" "$program_tick" "$(calc "$program_tick / $copy_us")"
 printf 'Xvfb per tick, serving the program:  %8.1f us\n' "$xvfb_tick"
+if [ -n "$tempo_keys" ]; then
+  printf 'alternating %d s slices from a reset, %d rounds (us per tick, x1 / x%s / ratio):\n' \
+    "$tempo_slice" "$tempo_rounds" "$tempo"
+  for i in $(seq 0 $((tempo_rounds - 1))); do
+    printf '  %8.1f  %8.1f  %5.2f\n' "${at_one[$i]}" "${at_tempo[$i]}" "${tempo_ratios[$i]}"
+  done
+  printf 'x%s / x1, same stretch in view:       %8.2f  (median of the rounds)\n' \
+    "$tempo" "$(median "${tempo_ratios[@]}")"
+fi
 if $show; then
   printf 'alternating %d s slices, %d rounds (us per tick, alone / show window open / ratio):\n' \
     "$slice" "$rounds"

@@ -15,8 +15,6 @@ QRect Across(const QRect& rect, int height) {
 
 } // namespace
 
-TimeBarStyle::TimeBarStyle() : QProxyStyle() {}
-
 int TimeBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
     switch (metric) {

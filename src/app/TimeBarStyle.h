@@ -10,8 +10,6 @@
 // sheet would work its rules out again on each paint.
 class TimeBarStyle : public QProxyStyle {
 public:
-    TimeBarStyle();
-
     // The groove is half a unit high, the handle two units long and reaches
     // half a unit beyond the groove on either side.
     void SetUnit(int unit) { unit_ = std::max(unit, 2); }
