@@ -57,17 +57,14 @@ void TimeBarStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
+    const qreal ratio = painter->device()->devicePixelRatioF();
     const QRect groove = subControlRect(control, option, SC_SliderGroove, widget);
-    painter->setBrush(GrooveColor);
-    painter->drawRoundedRect(groove, groove.height() / 2.0, groove.height() / 2.0);
+    painter->drawPixmap(groove.topLeft(),
+                        Rounded(groove_, groove.size(), groove.height() / 2.0, GrooveColor, ratio));
     const QRect handle = subControlRect(control, option, SC_SliderHandle, widget);
     const qreal corner = std::min(unit_ / 2, handle.height() / 2);
-    painter->setBrush(HandleColor);
-    painter->drawRoundedRect(handle, corner, corner);
-    painter->restore();
+    painter->drawPixmap(handle.topLeft(),
+                        Rounded(handle_, handle.size(), corner, HandleColor, ratio));
     if (slider->state & State_HasFocus) {
         // Taken with the keyboard, the handle shows it has the keys.
         QStyleOptionFocusRect focus;
@@ -75,4 +72,21 @@ void TimeBarStyle::drawComplexControl(ComplexControl control, const QStyleOption
         focus.rect = handle.adjusted(-2, -2, 2, 2);
         proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+const QPixmap& TimeBarStyle::Rounded(Drawn& drawn, QSize size, qreal radius, const QColor& color,
+                                     qreal ratio) {
+    if (drawn.size == size && drawn.ratio == ratio)
+        return drawn.pixmap;
+    QPixmap pixmap((QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+    painter.end();
+    drawn = {pixmap, size, ratio};
+    return drawn.pixmap;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include <algorithm>
 
 // The look of the show window's time bar: a grey groove and a dark handle
-// that grow with the window, to be seen and taken on a projector. Drawn as
-// two rounded rectangles: the bar moves with every step shown, and a style
-// sheet would work its rules out again on each paint.
+// that grow with the window, to be seen and taken on a projector. The bar
+// is painted again with every step shown: each part is drawn once for its
+// size and then copied, where a style sheet would work its rules out and
+// fill its rounded shapes again on each paint.
 class TimeBarStyle : public QProxyStyle {
 public:
     // The groove is half a unit high, the handle two units long and reaches
@@ -22,9 +24,21 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
+    // A part as drawn for its size and the screen's density.
+    struct Drawn {
+        QPixmap pixmap;
+        QSize size;
+        qreal ratio = 0;
+    };
+    // A rounded rectangle of `size` in `color`, drawn into `drawn` when it
+    // was drawn for another size or density.
+    static const QPixmap& Rounded(Drawn& drawn, QSize size, qreal radius, const QColor& color,
+                                  qreal ratio);
     int GrooveHeight() const { return unit_ / 2; }
     int HandleLength() const { return 2 * unit_; }
     int HandleHeight() const { return GrooveHeight() + 2 * (unit_ / 2); }
 
     int unit_ = 8;
+    mutable Drawn groove_;
+    mutable Drawn handle_;
 };

@@ -30,11 +30,13 @@ struct Bar {
 };
 
 // The handle runs the whole groove, end to end, and both grow with the unit:
-// what the mouse takes is where the handle is drawn.
+// what the mouse takes is where the handle is drawn, at any density.
 TEST(TimeBarStyle, TheHandleRunsTheGrooveAndIsDrawnWhereItIsTaken) {
+    Bar bar(8);
+    // One style for both units: what it drew for the first is not reused.
     for (const int unit : {8, 16}) {
         SCOPED_TRACE(unit);
-        Bar bar(unit);
+        bar.style.SetUnit(unit);
         const QRect groove = bar.Part(QStyle::SC_SliderGroove);
         EXPECT_EQ(groove, QRect(0, 20 - unit / 4, 600, unit / 2));
         bar.slider.setValue(0);
@@ -47,10 +49,14 @@ TEST(TimeBarStyle, TheHandleRunsTheGrooveAndIsDrawnWhereItIsTaken) {
         EXPECT_EQ(middle.center().x(), 299) << "half way along";
 
         const QImage picture = bar.slider.grab().toImage();
-        EXPECT_EQ(picture.pixelColor(middle.center()), QColor(0x40, 0x40, 0x40)) << "handle";
-        EXPECT_EQ(picture.pixelColor(100, groove.center().y()), QColor(0xb0, 0xb0, 0xb0))
-            << "groove";
-        EXPECT_NE(picture.pixelColor(100, middle.top()), QColor(0x40, 0x40, 0x40))
+        // In the picture's own pixels, at any density.
+        const auto at = [&](int x, int y) {
+            return picture.pixelColor((QPointF(x, y) * picture.devicePixelRatio()).toPoint());
+        };
+        EXPECT_EQ(at(middle.center().x(), middle.center().y()), QColor(0x40, 0x40, 0x40))
+            << "handle";
+        EXPECT_EQ(at(100, groove.center().y()), QColor(0xb0, 0xb0, 0xb0)) << "groove";
+        EXPECT_NE(at(100, middle.top()), QColor(0x40, 0x40, 0x40))
             << "nothing dark beside the handle";
     }
 }
