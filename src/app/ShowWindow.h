@@ -12,10 +12,10 @@
 
 class QAction;
 class QLabel;
-class TimeBarStyle;
 class QMenu;
 class QScreen;
 class QSlider;
+class TimeBarStyle;
 class RunModel;
 class TPlotChart;
 

@@ -45,7 +45,7 @@ public:
                    std::vector<TraceSegment>* trace, const RotatedPoint* seen = nullptr);
     // The frame's items as `mark` holds them, taken at the same step.
     void TakeFrame(const SceneMotion& mark);
-    // Every item as `mark` holds them, taken at the same step.
+    // Every item as `mark` holds it, taken at the same step.
     void TakeAll(const SceneMotion& mark);
     // Puts the values the steps moved on the chart's items, then the
     // segments as dotted red lines after its last item.

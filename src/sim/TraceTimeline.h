@@ -75,6 +75,6 @@ private:
     // How many steps after steps_ left their segments among the items the
     // chart keeps after its last, for the motion shown.
     std::int64_t keptSteps_ = 0;
-    // The motion that made the marks and the points beyond steps_.
+    // The motion that made the marks and the segments kept beyond steps_.
     std::optional<MotionInput> madeFor_;
 };
