@@ -55,9 +55,7 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     // Up to the last mark on the way the steps were taken before, without
     // fault: only the point goes step by step, and the mark gives the turn
     // of the frame, which is most of a step's work.
-    const std::int64_t marked =
-        std::min(step / CheckpointEvery, static_cast<std::int64_t>(checkpoints_.size()) - 1) *
-        CheckpointEvery;
+    const std::int64_t marked = StepOf(LastMark(step));
     // The first of them may have left their segments among the chart's kept
     // items: those are taken back as they were, and say where the point went.
     const auto kept = EveryStepTraced(chart, input)
@@ -67,15 +65,12 @@ void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionI
     const std::int64_t reach = std::min(step, steps_ + kept);
     // At the last mark among those steps the scene is the mark's: the steps
     // before it need nothing but their segments.
-    const std::int64_t lastMark =
-        std::min(reach / CheckpointEvery, static_cast<std::int64_t>(checkpoints_.size()) - 1) *
-        CheckpointEvery;
-    if (lastMark > steps_) {
-        const Checkpoint& mark = checkpoints_[static_cast<std::size_t>(lastMark / CheckpointEvery)];
-        values.TakeAll(mark.scene);
-        time = mark.time;
-        taken = lastMark - steps_;
-        steps_ = lastMark;
+    const std::size_t lastMark = LastMark(reach);
+    if (StepOf(lastMark) > steps_) {
+        values.TakeAll(checkpoints_[lastMark].scene);
+        time = checkpoints_[lastMark].time;
+        taken = StepOf(lastMark) - steps_;
+        steps_ = StepOf(lastMark);
     }
     try {
         for (; steps_ < reach; ++taken) {
@@ -127,8 +122,7 @@ void TraceTimeline::PassStep(SceneMotion& values, double time, std::int64_t mark
 void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInput& input,
                          std::int64_t step, double& time) {
     // The marks beyond stay: the same steps taken again would leave them.
-    const auto mark =
-        std::min(static_cast<std::size_t>(step / CheckpointEvery), checkpoints_.size() - 1);
+    const std::size_t mark = LastMark(step);
     SceneMotion values = checkpoints_[mark].scene;
     double markTime = checkpoints_[mark].time;
     const auto one = SceneMotion::Step::Of(input, StepSeconds(input));
@@ -136,7 +130,7 @@ void TraceTimeline::Back(TPlotChart& chart, const Scene& scene, const MotionInpu
     // from O'x'y', their segments, still on the chart, say where the point was.
     const bool traced = EveryStepTraced(chart, input);
     const bool seenTraced = traced && input.observer == Observer::Rotating;
-    for (auto k = static_cast<std::int64_t>(mark) * CheckpointEvery; k < step; ++k) {
+    for (std::int64_t k = StepOf(mark); k < step; ++k) {
         const std::optional<RotatedPoint> seen =
             seenTraced ? std::optional(SeenPoint(chart, k + 1)) : std::nullopt;
         values.Take(input, one, markTime, nullptr, seen ? &*seen : nullptr);

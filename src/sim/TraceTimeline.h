@@ -3,6 +3,7 @@
 #include "MotionStep.h"
 #include "SceneMotion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,6 +60,13 @@ private:
     // What was kept of the steps beyond the one shown holds for one motion.
     void Follow(const MotionInput& input);
     void ForgetBeyond();
+    // The last mark kept at or before `step`, and the step a mark stands at.
+    std::size_t LastMark(std::int64_t step) const {
+        return std::min(static_cast<std::size_t>(step / CheckpointEvery), checkpoints_.size() - 1);
+    }
+    static std::int64_t StepOf(std::size_t mark) {
+        return static_cast<std::int64_t>(mark) * CheckpointEvery;
+    }
     // Past a step: a new mark every CheckpointEvery steps, or, at the last
     // mark on the way, the frame's turn the mark holds.
     void PassStep(SceneMotion& values, double time, std::int64_t marked);
