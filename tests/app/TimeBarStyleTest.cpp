@@ -1,8 +1,8 @@
 #include "TimeBarStyle.h"
+#include "SliderPart.h"
 
 #include <QImage>
 #include <QSlider>
-#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,7 @@ struct Bar {
         slider.setRange(0, 1000);
         slider.setGeometry(0, 0, 600, 40);
     }
-    QRect Part(QStyle::SubControl part) {
-        QStyleOptionSlider option;
-        option.initFrom(&slider);
-        option.orientation = Qt::Horizontal;
-        option.minimum = slider.minimum();
-        option.maximum = slider.maximum();
-        option.sliderPosition = slider.value();
-        return style.subControlRect(QStyle::CC_Slider, &option, part, &slider);
-    }
+    QRect Part(QStyle::SubControl part) const { return SliderPart(slider, part); }
     TimeBarStyle style;
     QSlider slider{Qt::Horizontal};
 };

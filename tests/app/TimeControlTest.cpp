@@ -5,6 +5,7 @@
 #include "RunModel.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
+#include "SliderPart.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -248,16 +248,7 @@ TEST_F(TimeControlTest, TheTimeBarShowsTheStepUnderItsHandle) {
     EXPECT_EQ(bar.accessibleName(), QStringLiteral("Pasek czasu"));
     EXPECT_EQ(bar.accessibleDescription(), QStringLiteral("Czas: 15.0 s."));
 
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.value();
-    const QPoint handle =
-        bar.style()
-            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar)
-            .center();
+    const QPoint handle = SliderPart(bar, QStyle::SC_SliderHandle).center();
     QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
     const int along = bar.width() * 3 / 10; // some way back along the bar
     QTest::mouseMove(&bar, handle - QPoint(along / 2, 0));
