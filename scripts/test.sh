@@ -5,7 +5,7 @@
 # a smoke run of the benchmarks and lintian over the Debian package it builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTELO_EXTRA_PACKAGES="libbenchmark-dev clang clang-tidy libclang-rt-14-dev" scripts/deps.sh
+VANTELO_EXTRA_PACKAGES="libbenchmark-dev clang clang-tidy libclang-rt-14-dev openbox" scripts/deps.sh
 jobs=$(nproc)
 root=$PWD
 

@@ -23,7 +23,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -197,20 +196,10 @@ void ShowWindow::MoveToScreen(QScreen* screen) {
     if (screen == nullptr)
         return;
     // A window that opens, opens full screen.
-    const bool full = isFullScreen() || isHidden();
-    // Placed inside the screen first: a top-level window goes to the screen
-    // that holds its place, whatever screen it was given.
-    const QRect normal = ShowScreens::Centred(NormalSize(), screen->availableGeometry());
-    if (isFullScreen())
-        showNormal();
-    setScreen(screen);
-    setGeometry(normal);
-    if (QWindow* native = windowHandle()) {
-        native->setScreen(screen);
-        native->setGeometry(normal);
-    }
-    if (full)
-        EnterFullScreen();
+    if (isFullScreen() || isHidden())
+        EnterFullScreen(screen);
+    else
+        ShowNormalOn(screen);
 }
 
 void ShowWindow::ScreenRemoved(QScreen* screen) {
@@ -219,13 +208,6 @@ void ShowWindow::ScreenRemoved(QScreen* screen) {
     QList<QScreen*> remaining = QGuiApplication::screens();
     remaining.removeAll(screen);
     MoveToScreen(PickScreen(remaining));
-}
-
-QSize ShowWindow::NormalSize() const {
-    const QRect normal = normalGeometry();
-    return normal.isValid() && !normal.isEmpty()
-               ? normal.size()
-               : QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
 void ShowWindow::AddKeys() {
@@ -257,37 +239,42 @@ void ShowWindow::AddKeys() {
 
 void ShowWindow::ToggleFullScreen() {
     if (isFullScreen())
-        LeaveFullScreen();
+        ShowNormalOn(screen());
     else
-        EnterFullScreen();
+        EnterFullScreen(screen());
 }
 
 void ShowWindow::LeaveFullScreenOrClose() {
     if (isFullScreen())
-        LeaveFullScreen();
+        ShowNormalOn(screen());
     else
         close();
 }
 
-void ShowWindow::EnterFullScreen() {
+void ShowWindow::EnterFullScreen(QScreen* screen) {
+    if (isVisible() && !isFullScreen())
+        normalSize_ = size();
+    // A full-screen window goes where its window manager puts it: it is
+    // made a normal one on the screen wanted first, and asked to fill it
+    // from there, so the manager knows the state and which screen to fill.
+    // The place it takes is the whole screen, so that a projector's X
+    // session with no window manager, where nobody acts on the request,
+    // shows it filled too.
+    if (isFullScreen())
+        showNormal();
+    setScreen(screen);
+    setGeometry(screen->geometry());
     showFullScreen();
-    // A projector's computer may run an X session without a window manager,
-    // where nobody acts on the request: the window takes its screen itself.
-    // A manager gives it the same place. Set on the native window, so the
-    // widget keeps its full-screen state and the place to return to.
-    if (QWindow* native = windowHandle())
-        native->setGeometry(native->screen()->geometry());
 }
 
-void ShowWindow::LeaveFullScreen() {
-    // Centred on the screen it filled, never thrown over the main window's
-    // buttons at the desktop's corner.
-    QScreen* filled = screen();
-    const QRect normal = ShowScreens::Centred(NormalSize(), filled->availableGeometry());
-    showNormal();
-    setGeometry(normal);
-    if (QWindow* native = windowHandle())
-        native->setGeometry(normal);
+void ShowWindow::ShowNormalOn(QScreen* screen) {
+    // Centred on the screen, at the size it had before it filled one, never
+    // thrown over the main window's buttons at the desktop's corner.
+    if (isFullScreen())
+        showNormal();
+    setScreen(screen);
+    setGeometry(ShowScreens::Centred(normalSize_, screen->availableGeometry()));
+    show();
 }
 
 void ShowWindow::Open() {
@@ -305,7 +292,7 @@ void ShowWindow::Open() {
         FollowStep();
     }
     if (isHidden())
-        MoveToScreen(ScreenForShow());
+        EnterFullScreen(ScreenForShow());
     raise();
     activateWindow();
 }

@@ -3,6 +3,7 @@
 #include "ChartTypes.h"
 #include "MotionStep.h"
 #include "Scene.h"
+#include "ShowLayout.h"
 #include "TraceTimeline.h"
 
 #include <QWidget>
@@ -94,11 +95,9 @@ private:
     QScreen* ScreenForShow() const;
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
-    void EnterFullScreen();
-    // The size the window has when not full screen: the box's, unless the
-    // user gave it another.
-    QSize NormalSize() const;
-    void LeaveFullScreen();
+    void EnterFullScreen(QScreen* screen);
+    // A framed window centred on `screen`.
+    void ShowNormalOn(QScreen* screen);
     void PlaceTime();
     void ShowCover(bool shown);
     void PlaceCover();
@@ -124,6 +123,9 @@ private:
     int longTimeWidth_ = 0; // what a long time needs of it, in the label's font
     QWidget* cover_ = nullptr;
     QAction* coverEntry_ = nullptr;
+    // The size the window has when not full screen: the box's, unless the
+    // user gave it another.
+    QSize normalSize_{ShowLayout::BoxWidth, ShowLayout::BoxHeight};
     bool built_ = false;     // the scenes' items are on the charts
     bool following_ = false; // and kept in step with the main window
 };

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,28 @@ namespace {
 
 constexpr QRgb Black = 0xFF000000u;
 
+// Debian's Openbox on the test's X server, started before the program as a
+// classroom desktop starts its window manager; returned once it manages the
+// screen.
+std::unique_ptr<ChildProcess> StartWindowManager() {
+    auto manager =
+        std::make_unique<ChildProcess>(VANTELO_OPENBOX, std::vector<std::string>{"--sm-disable"});
+    XSession probe;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (probe.Connected() && !probe.WindowManagerRunning() &&
+           std::chrono::steady_clock::now() < end)
+        Pause(50ms);
+    return manager;
+}
+
+enum class Desktop { Bare, Managed };
+
 class RealWindow : public ::testing::Test {
 protected:
     RealWindow() = default;
-    RealWindow(int screenWidth, int screenHeight) : server(screenWidth, screenHeight) {}
+    RealWindow(int screenWidth, int screenHeight, Desktop desktop = Desktop::Bare)
+        : server(screenWidth, screenHeight),
+          manager(desktop == Desktop::Managed ? StartWindowManager() : nullptr) {}
 
     void SetUp() override {
         ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
@@ -39,7 +58,8 @@ protected:
         EXPECT_EQ(program.Wait(10s), 0) << "the program did not end cleanly";
     }
 
-    XServer server; // first: the program and the session connect to it
+    XServer server;                        // first: the program and the session connect to it
+    std::unique_ptr<ChildProcess> manager; // the window manager, on a managed desktop
     ChildProcess program{VANTELO_EXECUTABLE};
     XSession x;
     Window window = 0;
@@ -451,6 +471,58 @@ TEST_F(ShowWindowOnProjector, FillsTheScreenAndBothChartsShowOneInstant) {
         x.Click(window, ClearButton.x(), ClearButton.y());
         Pause(200ms);
     }
+}
+
+// The same projector on a classroom desktop, whose window manager decides
+// where windows go and how they fill a screen.
+class ShowWindowUnderWindowManager : public RealWindow {
+protected:
+    ShowWindowUnderWindowManager()
+        : RealWindow(FullHd.width(), FullHd.height(), Desktop::Managed) {}
+};
+
+// F11 fills the screen in a state the manager knows of, whether the window
+// opens with it or is framed; Esc gives back a framed window of the box's
+// size centred on the screen, frame and all in view, and only a second Esc
+// closes it: the main window stays.
+TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFramesItBeforeClosing) {
+    ASSERT_TRUE(x.WindowManagerRunning()) << "Openbox did not start";
+    ASSERT_EQ(x.ClientSize(x.Root()), FullHd);
+    x.Click(window, 10, 60); // the chart's margin: the main window takes the keys
+    Pause(200ms);
+    x.Key(KeyF11);
+    const Window show = x.FindWindow("Vantelo: pokaz", 10s);
+    ASSERT_NE(show, 0u) << "no show window";
+    const QSize box(960, 540);
+    const QPoint centred((FullHd.width() - box.width()) / 2, (FullHd.height() - box.height()) / 2);
+    for (const char* opening : {"opened by F11", "F11 in the framed window"}) {
+        SCOPED_TRACE(opening);
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                return x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
+                       x.ClientSize(show) == FullHd && x.ScreenPosition(show) == QPoint(0, 0);
+            },
+            10s))
+            << x.ClientSize(show).width() << " x " << x.ClientSize(show).height();
+        EXPECT_SAME_PICTURE(x.Grab(x.Root()), Settled(x, show))
+            << "the screen shows the show window and nothing else";
+
+        x.Key(KeyEscape);
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                return !x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
+                       x.ClientSize(show) == box && x.ScreenPosition(show) == centred;
+            },
+            10s))
+            << x.ClientSize(show).width() << " x " << x.ClientSize(show).height() << " at "
+            << x.ScreenPosition(show).x() << ", " << x.ScreenPosition(show).y();
+        EXPECT_EQ(x.CountWindows("Vantelo: pokaz"), 1) << "Esc left full screen, not the window";
+        x.Key(KeyF11);
+    }
+    x.Key(KeyEscape);
+    x.Key(KeyEscape);
+    EXPECT_TRUE(PollUntil([&] { return x.CountWindows("Vantelo: pokaz") == 0; }, 10s));
+    EXPECT_EQ(x.CountWindows("Vantelo"), 1) << "the main window stays";
 }
 
 } // namespace

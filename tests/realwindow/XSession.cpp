@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -187,6 +188,48 @@ void XSession::ExposeBurst(Window window, int count) {
     XSync(display_, False);
 }
 
+bool XSession::WindowManagerRunning() {
+    // A compliant manager names a window of its own on the root, and the
+    // same window names itself.
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto named = [&](Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* bytes = nullptr;
+        Window found = 0;
+        if (XGetWindowProperty(display_, window, check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &left, &bytes) == Success &&
+            type == XA_WINDOW && count == 1)
+            found = *reinterpret_cast<Window*>(bytes);
+        if (bytes != nullptr)
+            XFree(bytes);
+        return found;
+    };
+    const Window manager = named(DefaultRootWindow(display_));
+    return manager != 0 && named(manager) == manager;
+}
+
+bool XSession::HasWindowState(Window window, const std::string& state) {
+    const Atom wanted = XInternAtom(display_, state.c_str(), False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* bytes = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64,
+                           False, XA_ATOM, &type, &format, &count, &left, &bytes) == Success &&
+        type == XA_ATOM) {
+        const auto* atoms = reinterpret_cast<const Atom*>(bytes);
+        found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    if (bytes != nullptr)
+        XFree(bytes);
+    return found;
+}
+
 void XSession::Close(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -224,9 +267,13 @@ QByteArray XSession::Selection(const std::string& selection, const std::string& 
     return data;
 }
 
-ChildProcess::ChildProcess(const std::string& executable) {
-    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-    if (posix_spawn(&pid_, executable.c_str(), nullptr, nullptr, argv, environ) != 0)
+ChildProcess::ChildProcess(const std::string& executable,
+                           const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         pid_ = -1;
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Xlib's window id and display, without its header: its macros clash with
 // ordinary C++ names.
@@ -47,6 +48,11 @@ public:
     void Unmap(Window window);
     void Map(Window window);
     void ExposeBurst(Window window, int count);
+    // Whether a window manager has announced itself on the screen.
+    bool WindowManagerRunning();
+    // Whether the window's _NET_WM_STATE lists `state`, such as
+    // "_NET_WM_STATE_FULLSCREEN": what the window manager takes the window for.
+    bool HasWindowState(Window window, const std::string& state);
     // Asks the window to close, as a window manager's close button does.
     void Close(Window window);
     // What the owner of a selection (such as "CLIPBOARD") gives for a target
@@ -61,10 +67,12 @@ private:
     _XDisplay* display_ = nullptr;
 };
 
-// A child process started from an executable path, waited for at the end.
+// A child process started from an executable path and its arguments,
+// waited for at the end.
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::string& executable);
+    explicit ChildProcess(const std::string& executable,
+                          const std::vector<std::string>& arguments = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
