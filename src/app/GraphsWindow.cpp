@@ -1,5 +1,6 @@
 #include "GraphsWindow.h"
 
+#include "NumberText.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
 
@@ -43,10 +44,11 @@ QString AngleText(const GraphSample& at) {
                        : QStringLiteral("φ i φ′: brak, punkt w początku układu");
 }
 
-// All the values at an instant, as the window's description reads them.
-QString TextOf(const GraphSample& at) {
+// All the values at an instant, as the window's description reads them, the
+// time as the tempo shows it.
+QString TextOf(const GraphSample& at, int tempo) {
     return QStringLiteral("t = %1 s: %2, %3, %4")
-        .arg(Number(at.time, 2), DistanceText(at), SpeedText(at), AngleText(at));
+        .arg(TimeValue(at.time, tempo), DistanceText(at), SpeedText(at), AngleText(at));
 }
 
 ChartItem MarkAt(double x, double y, TColor color) {
@@ -92,6 +94,10 @@ GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColo
     resize(640, 720);
     connect(&model_, &RunModel::WasReset, this, &GraphsWindow::FollowReset);
     connect(&model_, &RunModel::Stepped, this, &GraphsWindow::FollowStep);
+    connect(&model_, &RunModel::TempoChanged, this, [this] {
+        if (samples_)
+            ShowCursor();
+    });
 }
 
 TPlotChart* GraphsWindow::CreateChart(Graph graph, const QString& title, const QString& name) {
@@ -272,11 +278,11 @@ void GraphsWindow::ShowCursor() {
     charts_[Distance]->setAccessibleDescription(DistanceText(at));
     charts_[Speed]->setAccessibleDescription(SpeedText(at));
     charts_[Angle]->setAccessibleDescription(AngleText(at));
-    setAccessibleDescription(TextOf(at));
+    setAccessibleDescription(TextOf(at, model_.Tempo()));
 }
 
 QString GraphsWindow::CursorText() const {
-    return samples_ ? TextOf(samples_->At(model_.State().time)) : QString();
+    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo()) : QString();
 }
 
 void GraphsWindow::RedrawAll() {
@@ -324,7 +330,7 @@ std::optional<std::int64_t> GraphsWindow::StepAt(const TPlotChart& chart, int co
                                                (column - area.left()) / (area.width() - 1);
     const RunState& run = model_.State();
     const auto step = static_cast<std::int64_t>(std::llround(time / run.stepSeconds));
-    return std::clamp<std::int64_t>(step, 0, run.furthestStep);
+    return std::clamp<std::int64_t>(step, 0, run.FurthestStep());
 }
 
 bool GraphsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -343,6 +349,6 @@ bool GraphsWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const RunState& run = model_.State();
     if (const auto step = StepAt(*chart, at.x()); step && (*step != run.step || run.quarter != 0))
-        emit StepRequested(*step);
+        emit InstantRequested(*step * RunState::QuartersPerStep);
     return QWidget::eventFilter(watched, event);
 }

@@ -56,7 +56,7 @@ signals:
     void ClearRequested();
     void StepForwardRequested();
     void StepBackRequested();
-    void StepRequested(qint64 step);
+    void InstantRequested(qint64 quarters);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -68,7 +68,7 @@ template <typename Window> void LessonAids::ForwardRequests(Window* window) {
     connect(window, &Window::ClearRequested, this, &LessonAids::ClearRequested);
     connect(window, &Window::StepForwardRequested, this, &LessonAids::StepForwardRequested);
     connect(window, &Window::StepBackRequested, this, &LessonAids::StepBackRequested);
-    connect(window, &Window::StepRequested, this, &LessonAids::StepRequested);
+    connect(window, &Window::InstantRequested, this, &LessonAids::InstantRequested);
 }
 
 void LessonAids::CloseShowWindow() {

@@ -39,11 +39,12 @@ signals:
     // Asked for from the show window: the main window's Start/Stop and Wyczyść.
     void StartStopRequested();
     void ClearRequested();
-    // Asked for from a chart's menu or the show window: a step forwards or
-    // back, or the run shown at a step (the time bar).
+    // Asked for from a chart's menu, the show window or the graphs: a step
+    // forwards or back, or the run shown at an instant, in quarters of a step
+    // (the time bar, a click in a graph).
     void StepForwardRequested();
     void StepBackRequested();
-    void StepRequested(qint64 step);
+    void InstantRequested(qint64 quarters);
 
 private:
     void WireMenu();

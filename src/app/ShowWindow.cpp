@@ -30,10 +30,9 @@
 
 namespace {
 
-// "t = 6.05 s   ×¼": slower than the designed run, the time shows hundredths.
+// "t = 6.025 s   ×¼": the time with the decimals the tempo's steps need.
 QString TimeText(double time, int tempo) {
-    const bool slow = tempo < RunModel::DesignedTempo;
-    QString text = QStringLiteral("t = %1 s").arg(FixedDecimals(time, slow ? 2 : 1));
+    QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, tempo));
     if (tempo != RunModel::DesignedTempo)
         text += QStringLiteral("   ") + TimeEntries::TempoText(tempo);
     return text;
@@ -49,7 +48,7 @@ int NextTempo(int tempo, int direction) {
 }
 
 // The time as long as a lesson makes it, to size the label for.
-const QString LongTime = QStringLiteral("t = 00000.00 s   ×¼");
+const QString LongTime = QStringLiteral("t = 00000.000 s   ×¼");
 
 // What `text` needs of the label's width, with room to spare.
 int TimeWidth(const QLabel& label, const QString& text) {
@@ -92,7 +91,9 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     barStyle_ = new TimeBarStyle;
     barStyle_->setParent(this);
     bar_->setStyle(barStyle_);
-    connect(bar_, &QSlider::valueChanged, this, [this](int step) { emit StepRequested(step); });
+    connect(bar_, &QSlider::valueChanged, this, [this](int step) {
+        emit InstantRequested(std::int64_t{step} * RunState::QuartersPerStep);
+    });
 
     cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
     auto* cover = static_cast<QLabel*>(cover_);
@@ -120,7 +121,11 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     connect(qApp, &QGuiApplication::screenRemoved, this, &ShowWindow::ScreenRemoved);
     connect(&model_, &RunModel::WasReset, this, &ShowWindow::FollowReset);
     connect(&model_, &RunModel::Stepped, this, &ShowWindow::FollowStep);
-    connect(&model_, &RunModel::TempoChanged, this, &ShowWindow::ShowTime);
+    connect(&model_, &RunModel::TempoChanged, this, [this] {
+        // The time's decimals follow the tempo, in the label and the charts' descriptions.
+        FollowVectors();
+        ShowTime();
+    });
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
@@ -222,8 +227,8 @@ void ShowWindow::AddKeys() {
     key(Qt::Key_F9, [this] { emit GraphsRequested(); });
     // As in a video player.
     key(Qt::Key_Space, [this] { emit StartStopRequested(); });
-    key(Qt::Key_Home, [this] { emit StepRequested(0); });
-    key(Qt::Key_End, [this] { emit StepRequested(model_.State().furthestStep); });
+    key(Qt::Key_Home, [this] { emit InstantRequested(0); });
+    key(Qt::Key_End, [this] { emit InstantRequested(model_.State().furthestQuarters); });
     for (const Qt::Key faster : {Qt::Key_Plus, Qt::Key_Equal})
         key(faster, [this] { model_.SetTempo(NextTempo(model_.Tempo(), 1)); });
     key(Qt::Key_Minus, [this] { model_.SetTempo(NextTempo(model_.Tempo(), -1)); });
@@ -379,9 +384,10 @@ void ShowWindow::ShowBar(double time) {
     // at the step shown. Set here, not by a user: no request goes out.
     const RunState& run = model_.State();
     const QSignalBlocker quiet(bar_);
-    bar_->setRange(0, static_cast<int>(std::max<std::int64_t>(run.furthestStep, MinimumBarSteps)));
+    bar_->setRange(0,
+                   static_cast<int>(std::max<std::int64_t>(run.FurthestStep(), MinimumBarSteps)));
     bar_->setValue(static_cast<int>(run.step));
-    bar_->setAccessibleDescription(DescribeTime(time));
+    bar_->setAccessibleDescription(DescribeTime(time, model_.Tempo()));
 }
 
 void ShowWindow::PlaceTime() {

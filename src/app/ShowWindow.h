@@ -56,10 +56,11 @@ signals:
     // F5 and F6, as in the main window.
     void StartStopRequested();
     void ClearRequested();
-    // A step forwards or back, or the run shown at a step of the time bar.
+    // A step forwards or back, or the run shown at an instant of the time
+    // bar, in quarters of a step.
     void StepForwardRequested();
     void StepBackRequested();
-    void StepRequested(qint64 step);
+    void InstantRequested(qint64 quarters);
     // F9 and the menus' entry: the graphs over time.
     void GraphsRequested();
 

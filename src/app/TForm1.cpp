@@ -221,12 +221,15 @@ void TForm1::WireHandlers() {
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
     connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
     connect(model_, &RunModel::VectorsChanged, this, &TForm1::DescribeChartTime);
+    // The time's decimals follow the tempo.
+    connect(model_, &RunModel::TempoChanged, this, &TForm1::ShowTime);
     // The show window asks for what only this window's buttons do.
     connect(aids_, &LessonAids::StartStopRequested, SpeedButton3, &TSpeedButton::click);
     connect(aids_, &LessonAids::ClearRequested, SpeedButton4, &TSpeedButton::click);
     connect(aids_, &LessonAids::StepForwardRequested, this, &TForm1::StepForward);
     connect(aids_, &LessonAids::StepBackRequested, this, &TForm1::StepBack);
-    connect(aids_, &LessonAids::StepRequested, this, &TForm1::ShowStep);
+    connect(aids_, &LessonAids::InstantRequested, this,
+            [this](qint64 quarters) { GoTo(std::max<std::int64_t>(quarters, 0)); });
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -261,9 +264,10 @@ void TForm1::ShowTime() {
 void TForm1::ShowReadout() {
     const auto pointer = PlotChart1->Pointer();
     if (pointer && isActiveWindow()) {
-        QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
-                           ReadoutText(pointer->x, pointer->y, run_.time, CurrentObserver()),
-                           PlotChart1);
+        QToolTip::showText(
+            PlotChart1->mapToGlobal(pointer->pixel),
+            ReadoutText(pointer->x, pointer->y, run_.time, CurrentObserver(), model_->Tempo()),
+            PlotChart1);
         readoutShown_ = true;
     } else if (readoutShown_) {
         QToolTip::hideText();
@@ -301,7 +305,7 @@ void TForm1::ReadRun() {
     run_.time = 0;
     run_.step = 0;
     run_.quarter = 0;
-    run_.furthestStep = 0;
+    run_.furthestQuarters = 0;
     run_.observer = CurrentObserver();
     run_.centred = CheckBox2->isChecked();
     run_.pointShown = CheckBox1->isChecked();
@@ -359,7 +363,7 @@ void TForm1::ShowInstant(std::int64_t quarters) {
     const auto reached = [this] {
         run_.step = timeline_.Steps();
         run_.quarter = timeline_.Quarter();
-        run_.furthestStep = std::max(run_.furthestStep, run_.step);
+        run_.furthestQuarters = std::max(run_.furthestQuarters, run_.Quarters());
     };
     try {
         timeline_.Show(*PlotChart1, scene_, input, quarters, run_.time);

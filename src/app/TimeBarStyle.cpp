@@ -90,3 +90,12 @@ const QPixmap& TimeBarStyle::Rounded(Drawn& drawn, QSize size, qreal radius, con
     drawn = {pixmap, size, ratio};
     return drawn.pixmap;
 }
+
+int TimeBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_Slider_AbsoluteSetButtons)
+        return Qt::LeftButton;
+    if (hint == SH_Slider_PageSetButtons)
+        return Qt::NoButton;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

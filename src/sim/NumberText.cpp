@@ -15,13 +15,23 @@ QString FixedDecimals(double value, int decimals) {
     return text;
 }
 
-QString ReadoutText(double x, double y, double time, Observer observer) {
+int TimeDecimals(int quartersPerTick) {
+    if (quartersPerTick >= RunState::QuartersPerStep)
+        return 1;
+    return quartersPerTick >= RunState::QuartersPerStep / 2 ? 2 : 3;
+}
+
+QString TimeValue(double time, int quartersPerTick) {
+    return FixedDecimals(time, TimeDecimals(quartersPerTick));
+}
+
+QString ReadoutText(double x, double y, double time, Observer observer, int quartersPerTick) {
     const QString format = observer == Observer::Rotating
                                ? QStringLiteral("x' = %1   y' = %2   t = %3 s")
                                : QStringLiteral("x = %1   y = %2   t = %3 s");
-    return format.arg(FixedDecimals(x, 2), FixedDecimals(y, 2), FixedDecimals(time, 1));
+    return format.arg(FixedDecimals(x, 2), FixedDecimals(y, 2), TimeValue(time, quartersPerTick));
 }
 
-QString DescribeTime(double time) {
-    return QStringLiteral("Czas: %1 s.").arg(FixedDecimals(time, 1));
+QString DescribeTime(double time, int quartersPerTick) {
+    return QStringLiteral("Czas: %1 s.").arg(TimeValue(time, quartersPerTick));
 }

@@ -18,8 +18,15 @@ bool ShowsOnlyZeros(std::string_view written);
 // A value with a fixed number of decimals; one that rounds to zero shows no
 // minus sign.
 QString FixedDecimals(double value, int decimals);
+// The decimals the time needs at a tempo of `quartersPerTick` quarters of a
+// step a tick: tenths at x1 and faster, hundredths at x1/2 and thousandths
+// at x1/4, so that the instants a run stops at read apart and evenly.
+int TimeDecimals(int quartersPerTick);
+// The time as every window shows it at that tempo: "4.3", "4.35", "4.325".
+QString TimeValue(double time, int quartersPerTick = RunState::QuartersPerStep);
 // The readout at the pointer: "x = 3.25   y = -1.40   t = 4.3 s", with the
 // axes named as the observer's: x' and y' in O'x'y'.
-QString ReadoutText(double x, double y, double time, Observer observer = Observer::Inertial);
+QString ReadoutText(double x, double y, double time, Observer observer = Observer::Inertial,
+                    int quartersPerTick = RunState::QuartersPerStep);
 // The time as a sentence for a screen reader: "Czas: 4.3 s."
-QString DescribeTime(double time);
+QString DescribeTime(double time, int quartersPerTick = RunState::QuartersPerStep);

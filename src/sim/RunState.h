@@ -51,11 +51,11 @@ FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double t
 // is laid on; the instant shown may lie a quarter, a half or three quarters
 // of a step beyond the last of them.
 struct RunState {
-    MotionParameters motion;       // as read at the last reset
-    double time = 0.0;             // the instant shown, seconds since the last reset
-    std::int64_t step = 0;         // the last step at or before it
-    int quarter = 0;               // quarters of a step beyond that step
-    std::int64_t furthestStep = 0; // the furthest step reached since the last reset
+    MotionParameters motion;           // as read at the last reset
+    double time = 0.0;                 // the instant shown, seconds since the last reset
+    std::int64_t step = 0;             // the last step at or before it
+    int quarter = 0;                   // quarters of a step beyond that step
+    std::int64_t furthestQuarters = 0; // the furthest instant reached since the last reset
     Observer observer = Observer::Inertial;
     bool centred = false;     // "(0,0) w środku"
     bool pointShown = false;  // "ruchomy punkt"
@@ -63,6 +63,9 @@ struct RunState {
 
     // The steps since the last reset up to the instant shown.
     std::int64_t StepsTaken() const { return step; }
+    static constexpr int QuartersPerStep = 4;
     // The instant shown in quarters of a step.
-    std::int64_t Quarters() const { return step * 4 + quarter; }
+    std::int64_t Quarters() const { return step * QuartersPerStep + quarter; }
+    // The last step at or before the furthest instant reached.
+    std::int64_t FurthestStep() const { return furthestQuarters / QuartersPerStep; }
 };

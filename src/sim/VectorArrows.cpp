@@ -107,7 +107,7 @@ QString VectorArrows::Describe(const VectorChoice& choice, const Situation& now)
 
 QString VectorArrows::DescribeChart(const QString& view, const VectorChoice& choice,
                                     const Situation& now) {
-    QString description = view + u' ' + DescribeTime(now.time);
+    QString description = view + u' ' + DescribeTime(now.time, now.quartersPerTick);
     if (const QString vectors = Describe(choice, now); !vectors.isEmpty())
         description += u' ' + vectors;
     return description;

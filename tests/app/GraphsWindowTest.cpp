@@ -208,8 +208,8 @@ TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
     const TPlotChart& angle = *graphs->Chart(GraphsWindow::Angle);
     EXPECT_NEAR(*angle.CursorX(), 0.175, 1e-12);
     EXPECT_EQ(graphs->SampleCount(), 2u) << "the steps up to the instant";
-    EXPECT_TRUE(graphs->accessibleDescription().startsWith(
-        QStringLiteral("t = %1 s").arg(QString::number(form->Run()->State().time, 'f', 2))));
+    EXPECT_TRUE(graphs->accessibleDescription().startsWith(QStringLiteral("t = 0.175 s")))
+        << "thousandths at ×¼, as every window shows the time";
     form->Run()->SetTempo(RunModel::DesignedTempo);
     Ticks(*form, 40);
     ShowWindow* show = form->OpenShowWindow();

@@ -1,6 +1,7 @@
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
 #include "FormFixture.h"
+#include "GraphsWindow.h"
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
@@ -22,9 +23,11 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -145,7 +148,7 @@ TEST_F(TimeControlTest, SlowTempoShowsTheInstantBetweenStepsAndTheLabelSaysSo) {
     Ticks(*form, 7); // 0.175 s
     EXPECT_EQ(form->Snapshot().step, 1);
     EXPECT_EQ(form->Snapshot().quarter, 3);
-    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.18 s   ×¼"));
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.175 s   ×¼"));
     EXPECT_EQ(form->PlotChart1->ItemCount(), 7u + 2u) << "a step's segment and one to the point";
     // The trace's table goes up to the last step at or before the time.
     form->ChartEntries()->CopyDataEntry()->trigger();
@@ -278,6 +281,79 @@ TEST_F(TimeControlTest, TheTimeBarShowsTheStepUnderItsHandle) {
     EXPECT_EQ(bar.maximum(), 150) << "the range keeps what was reached";
     QTest::keyClick(form.get(), Qt::Key_F6);
     EXPECT_EQ(bar.maximum(), 100) << "until the next reset";
+}
+
+// A click on the groove takes the handle to the pointer, as in a video
+// player, where Page Up and Page Down still go a second at a time; End goes
+// to the furthest instant reached, between two steps included.
+TEST_F(TimeControlTest, AClickOnTheTimeBarJumpsThereAndEndReachesTheFurthestQuarter) {
+    Prepare(*form, Observer::Rotating, true);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    QSlider& bar = *show->TimeBar();
+    Ticks(*form, 150);
+    const QRect groove = SliderPart(bar, QStyle::SC_SliderGroove);
+    for (const int tenths : {2, 7, 5}) {
+        const QPoint at(groove.left() + groove.width() * tenths / 10, groove.center().y());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        const QRect handle = SliderPart(bar, QStyle::SC_SliderHandle);
+        EXPECT_LE(std::abs(handle.center().x() - at.x()), 1) << tenths << " tenths along";
+        EXPECT_EQ(form->Snapshot().step, bar.value());
+    }
+    const std::int64_t clicked = form->Snapshot().step;
+    QApplication::setActiveWindow(show);
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_PageUp);
+    EXPECT_EQ(form->Snapshot().step, clicked + 10) << "a page is a second";
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    EXPECT_EQ(form->Snapshot().step, clicked);
+
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    ChooseTempo(*form, 1);
+    Ticks(*form, 17); // 0.425 s at ×¼
+    QApplication::setActiveWindow(show);
+    for (int i = 0; i < 3; ++i)
+        Key(show, Qt::Key_F7);
+    EXPECT_EQ(form->Snapshot().Quarters(), 8);
+    Key(show, Qt::Key_End);
+    EXPECT_EQ(form->Snapshot().Quarters(), 17) << "End: the furthest instant reached";
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.425 s   ×¼"));
+}
+
+// One instant reads the same in every place that shows the time, with the
+// decimals its tempo's steps need.
+TEST_F(TimeControlTest, EveryPlaceShowsTheTimeWithTheTempoDecimals) {
+    ShowWindow* show = ShowAtZoomOne(*form);
+    GraphsWindow* graphs = form->OpenGraphsWindow();
+    const struct {
+        int tempo;
+        int ticks;
+        const char* time;
+    } cases[] = {{2, 33, "1.65"}, {1, 3, "0.075"}, {1, 5, "0.125"}, {4, 17, "1.7"}, {16, 3, "1.2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        QTest::keyClick(form.get(), Qt::Key_F6);
+        form->Run()->SetTempo(c.tempo);
+        Ticks(*form, c.ticks);
+        const QString time = QString::fromLatin1(c.time);
+        EXPECT_TRUE(show->TimeLabel()->text().startsWith(QStringLiteral("t = %1 s").arg(time)))
+            << show->TimeLabel()->text().toStdString();
+        const QString said = QStringLiteral("Czas: %1 s.").arg(time);
+        EXPECT_EQ(show->TimeBar()->accessibleDescription(), said);
+        EXPECT_TRUE(form->PlotChart1->accessibleDescription().contains(said));
+        EXPECT_TRUE(show->Chart(Observer::Rotating)->accessibleDescription().contains(said));
+        EXPECT_TRUE(graphs->CursorText().startsWith(QStringLiteral("t = %1 s:").arg(time)))
+            << graphs->CursorText().toStdString();
+    }
+    // The readout at the pointer, at the last case's tempo and time.
+    QApplication::setActiveWindow(form.get());
+    QTest::mouseMove(form->PlotChart1, {117, 278});
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("t = 1.2 s")))
+        << QToolTip::text().toStdString();
+    form->Run()->SetTempo(2);
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("t = 1.20 s")))
+        << "a new tempo, the same instant: " << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 } // namespace
