@@ -78,13 +78,10 @@ TEST_F(GraphsFollowTest, AClickMovesTheRunToTheNearestStepEitherWay) {
         int offset; // pixels beside the step's column
         std::int64_t reached;
     };
-    const Click clicks[] = {
-        {20, -1, 20}, // back, just before the step
-        {40, 1, 40},  // forwards again, within the run so far
-        {30, -1, 30}, {31, 1, 31},
-        {45, -1, 45}, {80, 0, 50}, // beyond the furthest step: the furthest
-        {12, 1, 12},  {49, -1, 49},
-    };
+    // Back, just before a step; forwards again within the run so far; either
+    // side of steps; beyond the furthest step, which is where the run goes.
+    const Click clicks[] = {{20, -1, 20}, {40, 1, 40}, {30, -1, 30}, {31, 1, 31},
+                            {45, -1, 45}, {12, 1, 12}, {49, -1, 49}, {80, 0, 50}};
     for (const Click& click : clicks) {
         SCOPED_TRACE(testing::Message() << "step " << click.step << ", " << click.offset);
         ClickBeside(speed, click.step, click.offset);
@@ -93,19 +90,19 @@ TEST_F(GraphsFollowTest, AClickMovesTheRunToTheNearestStepEitherWay) {
         EXPECT_NEAR(*speed.CursorX(), static_cast<double>(click.reached) * 0.1, 1e-9);
     }
 
-    // At x1/4 two ticks leave the run half way from step 49 to step 50.
+    // At ×¼ two ticks leave the run half way from step 50 to step 51.
     form->Run()->SetTempo(1);
     Ticks(*form, 2);
-    ASSERT_EQ(Run().step, 49);
+    ASSERT_EQ(Run().step, 50);
     ASSERT_EQ(Run().quarter, 2);
-    ClickBeside(speed, 49, 0);
-    EXPECT_EQ(Run().step, 49) << "onto the step whose column was clicked";
+    ClickBeside(speed, 50, 0);
+    EXPECT_EQ(Run().step, 50) << "onto the step whose column was clicked";
     EXPECT_EQ(Run().quarter, 0);
-    EXPECT_NEAR(*speed.CursorX(), 4.9, 1e-9);
+    EXPECT_NEAR(*speed.CursorX(), 5.0, 1e-9);
     Ticks(*form, 1);
     ASSERT_EQ(Run().quarter, 1);
-    ClickBeside(speed, 49, 1);
-    EXPECT_EQ(Run().step, 49);
+    ClickBeside(speed, 50, 1);
+    EXPECT_EQ(Run().step, 50);
     EXPECT_EQ(Run().quarter, 0);
 }
 
@@ -122,26 +119,23 @@ TEST_F(GraphsFollowTest, BackOrClearedTheCurvesEndAtTheCursor) {
             const QImage picture = chart.Picture();
             const QRect area = chart.PlottingArea();
             const int cursor = ColumnOf(chart, *chart.CursorX());
+            const auto curvePixels = [&](int from, int to) {
+                int count = 0;
+                for (int x = from; x < to; ++x)
+                    for (int y = area.top() + 1; y < area.bottom(); ++y) {
+                        const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
+                        count += pixel == GraphsWindow::DistanceColor ||
+                                 pixel == GraphsWindow::InertialColor ||
+                                 pixel == GraphsWindow::RotatingColor;
+                    }
+                return count;
+            };
             // The cursor's marks reach a few pixels beside it; the curves
             // stop there.
             constexpr int MarkReach = 6;
-            int beyond = 0;
-            for (int x = cursor + MarkReach; x < area.right(); ++x)
-                for (int y = area.top() + 1; y < area.bottom(); ++y) {
-                    const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
-                    beyond += pixel == GraphsWindow::DistanceColor ||
-                              pixel == GraphsWindow::InertialColor ||
-                              pixel == GraphsWindow::RotatingColor;
-                }
-            EXPECT_EQ(beyond, 0) << "curve pixels after the cursor";
-            int before = 0;
-            for (int x = area.left() + 1; x < cursor - MarkReach; ++x)
-                for (int y = area.top() + 1; y < area.bottom(); ++y) {
-                    const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
-                    before += pixel == GraphsWindow::DistanceColor ||
-                              pixel == GraphsWindow::InertialColor ||
-                              pixel == GraphsWindow::RotatingColor;
-                }
+            EXPECT_EQ(curvePixels(cursor + MarkReach, area.right()), 0)
+                << "curve pixels after the cursor";
+            const int before = curvePixels(area.left() + 1, cursor - MarkReach);
             EXPECT_GT(before, 0) << "the curves up to the cursor";
         }
     };
