@@ -127,10 +127,14 @@ void GraphsWindow::AddKeys() {
         Qt::Key_F5, [this] { emit StartStopRequested(); }, false);
     key(
         Qt::Key_F6, [this] { emit ClearRequested(); }, false);
+    for (const Qt::Key back : {Qt::Key_F7, Qt::Key_Left})
+        key(
+            back, [this] { emit StepBackRequested(); }, true);
+    for (const Qt::Key forward : {Qt::Key_F8, Qt::Key_Right})
+        key(
+            forward, [this] { emit StepForwardRequested(); }, true);
     key(
-        Qt::Key_F7, [this] { emit StepBackRequested(); }, true);
-    key(
-        Qt::Key_F8, [this] { emit StepForwardRequested(); }, true);
+        Qt::Key_F11, [this] { emit ShowWindowRequested(); }, false);
     key(
         Qt::Key_F9, [this] { close(); }, false);
     key(

@@ -51,7 +51,10 @@ public:
     static constexpr TColor CursorColor = 0xFF808080u;
 
 signals:
-    // F5, F6, F7 and F8, as in the other windows, and a click on a graph.
+    // F11: the show window, opened or raised, as from the main window.
+    void ShowWindowRequested();
+    // F5, F6, F7 and F8 (← and → as in the show window), as in the other
+    // windows, and a click on a graph.
     void StartStopRequested();
     void ClearRequested();
     void StepForwardRequested();

@@ -58,6 +58,7 @@ GraphsWindow* LessonAids::OpenGraphsWindow() {
     if (graphs_ == nullptr) {
         graphs_ = new GraphsWindow(model_, window_, chart_.WindColor());
         ForwardRequests(graphs_);
+        connect(graphs_, &GraphsWindow::ShowWindowRequested, this, &LessonAids::OpenShowWindow);
     }
     graphs_->Open();
     return graphs_;

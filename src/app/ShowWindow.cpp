@@ -164,6 +164,8 @@ void ShowWindow::AddMenuEntries(Frame& side) {
 
 void ShowWindow::ListScreens(QMenu& menu) {
     menu.clear();
+    // The entries go with the menu's clearing, their group does not.
+    qDeleteAll(menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     const QList<QScreen*> screens = QGuiApplication::screens();
     // One screen leaves nothing to choose.
     menu.menuAction()->setVisible(screens.size() > 1);

@@ -75,6 +75,13 @@ TEST_F(GraphsWindowTest, F9OrTheMenuOpensItAndF9OrEscapeClosesIt) {
     Key(graphs, Qt::Key_Escape);
     EXPECT_FALSE(graphs->isVisible());
     EXPECT_EQ(graphs->SampleCount(), 0u) << "closed, it keeps nothing";
+
+    // F11 in the graphs opens the show window, as in the main window.
+    graphs = Open(*form);
+    QApplication::setActiveWindow(graphs);
+    Key(graphs, Qt::Key_F11);
+    ASSERT_NE(form->OpenedShowWindow(), nullptr);
+    EXPECT_TRUE(form->OpenedShowWindow()->isVisible());
 }
 
 // Opened mid-run it shows the whole run, exactly as one open from the start;
@@ -180,6 +187,11 @@ TEST_F(GraphsWindowTest, TheCursorFollowsStepsAndAClickMovesTheRunWhenStopped) {
     Key(graphs, Qt::Key_F8);
     EXPECT_EQ(form->Run()->State().step, 50);
     EXPECT_EQ(cursorColumn(), at50);
+    // ← and → step as in the show window.
+    Key(graphs, Qt::Key_Left);
+    EXPECT_EQ(form->Run()->State().step, 49);
+    Key(graphs, Qt::Key_Right);
+    EXPECT_EQ(form->Run()->State().step, 50);
 
     const QPoint at2s = PixelOf(speed, 2.0, 0.5);
     QTest::mouseClick(&speed, Qt::LeftButton, {}, at2s);

@@ -295,8 +295,12 @@ TEST_F(TimeControlTest, AClickOnTheTimeBarJumpsThereAndEndReachesTheFurthestQuar
     for (const int tenths : {2, 7, 5}) {
         const QPoint at(groove.left() + groove.width() * tenths / 10, groove.center().y());
         QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        // The nearest step: half a step's pixels away at most.
         const QRect handle = SliderPart(bar, QStyle::SC_SliderHandle);
-        EXPECT_LE(std::abs(handle.center().x() - at.x()), 1) << tenths << " tenths along";
+        const double halfStep = (groove.width() - handle.width()) / (2.0 * bar.maximum());
+        EXPECT_LE(std::abs(handle.center().x() - at.x()), halfStep + 1)
+            << tenths << " tenths along";
+        EXPECT_NEAR(bar.value(), bar.maximum() * tenths / 10.0, 2.0) << tenths << " tenths along";
         EXPECT_EQ(form->Snapshot().step, bar.value());
     }
     const std::int64_t clicked = form->Snapshot().step;

@@ -483,7 +483,7 @@ protected:
 
 // F11 fills the screen in a state the manager knows of, whether the window
 // opens with it or is framed; Esc gives back a framed window of the box's
-// size centred on the screen, frame and all in view, and only a second Esc
+// size centred on the screen, its title bar in view, and only a second Esc
 // closes it: the main window stays.
 TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFramesItBeforeClosing) {
     ASSERT_TRUE(x.WindowManagerRunning()) << "Openbox did not start";
@@ -495,8 +495,8 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
     ASSERT_NE(show, 0u) << "no show window";
     const QSize box(960, 540);
     const QPoint centred((FullHd.width() - box.width()) / 2, (FullHd.height() - box.height()) / 2);
-    for (const char* opening : {"opened by F11", "F11 in the framed window"}) {
-        SCOPED_TRACE(opening);
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "F11 in the framed window" : "opened by F11");
         EXPECT_TRUE(PollUntil(
             [&] {
                 return x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
@@ -511,15 +511,16 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
         EXPECT_TRUE(PollUntil(
             [&] {
                 return !x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
-                       x.ClientSize(show) == box && x.ScreenPosition(show) == centred;
+                       x.ClientSize(show) == box && x.ScreenPosition(show) == centred &&
+                       x.FrameTop(show) >= 0 && x.FrameTop(show) < centred.y();
             },
             10s))
             << x.ClientSize(show).width() << " x " << x.ClientSize(show).height() << " at "
             << x.ScreenPosition(show).x() << ", " << x.ScreenPosition(show).y();
         EXPECT_EQ(x.CountWindows("Vantelo: pokaz"), 1) << "Esc left full screen, not the window";
-        x.Key(KeyF11);
+        if (!reopened)
+            x.Key(KeyF11);
     }
-    x.Key(KeyEscape);
     x.Key(KeyEscape);
     EXPECT_TRUE(PollUntil([&] { return x.CountWindows("Vantelo: pokaz") == 0; }, 10s));
     EXPECT_EQ(x.CountWindows("Vantelo"), 1) << "the main window stays";

@@ -110,6 +110,25 @@ QPoint XSession::ScreenPosition(Window window) {
     return {x, y};
 }
 
+int XSession::FrameTop(Window window) {
+    // The frame is the client's ancestor just below the root.
+    Window top = window;
+    while (true) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, top, &root, &parent, &children, &count))
+            break;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    return ScreenPosition(top).y();
+}
+
 Window XSession::Root() {
     return DefaultRootWindow(display_);
 }

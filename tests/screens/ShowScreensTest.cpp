@@ -5,6 +5,7 @@
 #include "TPlotChart.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
@@ -115,6 +116,13 @@ TEST_F(ShowScreensTest, TheScreenMenuListsEveryScreenAndMovesTheWindowKeepingFul
         EXPECT_TRUE(entryOf(side, projector)->isChecked());
         EXPECT_FALSE(entryOf(side, laptop)->isChecked());
     }
+    // Listed anew each time, the entries in one group that goes with them.
+    for (int i = 0; i < 5; ++i)
+        emit show->Chart(Observer::Inertial)->ContextMenu()->aboutToShow();
+    EXPECT_EQ(show->ScreenMenu(Observer::Inertial)
+                  ->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)
+                  .size(),
+              1);
     entryOf(Observer::Rotating, laptop)->trigger();
     QApplication::processEvents();
     ExpectFullScreenOn(*show, laptop, "chosen from the menu");

@@ -117,13 +117,13 @@ TEST_F(TimeBarDensityTest, OnAProjectorTheTimeBarGrowsWithTheZoom) {
 TEST_F(TimeBarDensityTest, MovedToADenserScreenTheTimeBarIsDrawnForIt) {
     ShowWindow& show = *form->OpenShowWindow();
     AtBoxSize(show);
-    ChooseScreen(show, projector);
+    ASSERT_NO_FATAL_FAILURE(ChooseScreen(show, projector));
     ASSERT_EQ(show.screen(), projector);
     QSlider& bar = *show.TimeBar();
     const QImage onProjector = bar.grab().toImage();
     ASSERT_EQ(onProjector.devicePixelRatio(), 1.0);
 
-    ChooseScreen(show, laptop);
+    ASSERT_NO_FATAL_FAILURE(ChooseScreen(show, laptop));
     ASSERT_EQ(show.screen(), laptop);
     ASSERT_FALSE(show.isFullScreen());
     ASSERT_EQ(show.Chart(Observer::Inertial)->Zoom(), 1.0) << "the same size there";
@@ -134,7 +134,7 @@ TEST_F(TimeBarDensityTest, MovedToADenserScreenTheTimeBarIsDrawnForIt) {
     KeepOn(other, projector);
     ShowWindow& fresh = *other.OpenShowWindow();
     AtBoxSize(fresh);
-    ChooseScreen(fresh, laptop);
+    ASSERT_NO_FATAL_FAILURE(ChooseScreen(fresh, laptop));
     ASSERT_EQ(fresh.screen(), laptop);
     ASSERT_EQ(fresh.TimeBar()->size(), bar.size());
     ASSERT_EQ(fresh.TimeBar()->value(), bar.value());

@@ -341,8 +341,12 @@ void ChartPainter::PaintArrowShape(const ChartItem& item, const ArrowPixels& arr
     PutPixels(arrow.head, item.Color, scale_, 0, plot);
 }
 
-bool ChartPainter::Labelled(const ChartItem& item, const ArrowPixels& arrow) {
-    return arrow.tip && !item.Text.isEmpty();
+bool ChartPainter::Labelled(const ChartItem& item, const ArrowPixels& arrow) const {
+    if (!arrow.tip || item.Text.isEmpty())
+        return false;
+    const PixelRect plot = PlotRect();
+    return arrow.tip->x >= plot.left && arrow.tip->x <= plot.right && arrow.tip->y >= plot.top &&
+           arrow.tip->y <= plot.bottom;
 }
 
 const QImage& ChartPainter::LabelSprite(const ChartItem& item) {

@@ -87,8 +87,10 @@ private:
     static int ShaftWidth(const ChartItem& item);
     ArrowPixels ArrowOf(const ChartItem& item) const;
     void PaintArrowShape(const ChartItem& item, const ArrowPixels& arrow);
-    // An arrow's label shows where it has one and the arrow has a tip.
-    static bool Labelled(const ChartItem& item, const ArrowPixels& arrow);
+    // Whether the arrow's label shows: it has one, and its tip lies on the
+    // plotting area. A label goes with its arrow: one whose tip has left the
+    // area would stand alone at the border.
+    bool Labelled(const ChartItem& item, const ArrowPixels& arrow) const;
     const QImage& LabelSprite(const ChartItem& item);
     // A text sprite with its top-left at (left, top), cut at the plotting area.
     void PutSprite(const QImage& sprite, int left, int top);

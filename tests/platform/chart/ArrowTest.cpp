@@ -240,4 +240,46 @@ TEST(ChartArrow, ALabelStandsBeyondTheTipInLineWithTheArrow) {
     }
 }
 
+// A label goes with its arrow: with the moving point and its arrows run off
+// the chart, no label is left standing at the border, even where the label
+// beyond the tip would reach back over it; a tip just inside keeps its label.
+TEST(ChartArrow, ALabelShowsOnlyWithItsArrowsTip) {
+    auto chart = DesignedChart();
+    struct Case {
+        double tipY;   // the arrow points straight up at x = 5, from 2 below its tip
+        bool labelled; // whether the label shows
+    };
+    // Rows: 0.0 is the border's row 442, and a unit is 41 pixels.
+    const Case cases[] = {{-0.1, false}, {-0.05, false}, {0.1, true}, {10.1, false}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.tipY);
+        const auto painted = [&](const QString& label, bool overlay) {
+            ChartItem arrow;
+            arrow.Kind = ItemKind::Arrow;
+            arrow.X1 = arrow.X2 = 5;
+            arrow.Y1 = c.tipY - 2;
+            arrow.Y2 = c.tipY;
+            arrow.Color = Green;
+            arrow.Text = label;
+            chart->DropItemsFrom(0);
+            chart->SetOverlay({});
+            if (overlay) {
+                chart->SetOverlay({arrow});
+            } else {
+                chart->SetDataColor(Green);
+                chart->AddArrowItem(arrow.X1, arrow.Y1, arrow.X2, arrow.Y2, label);
+            }
+            chart->Redraw();
+            return chart->Picture();
+        };
+        for (const bool overlay : {true, false}) {
+            SCOPED_TRACE(overlay ? "on the overlay" : "among the items");
+            const QImage bare = painted({}, overlay);
+            const QImage labelled = painted(QStringLiteral("Fc"), overlay);
+            EXPECT_EQ(labelled != bare, c.labelled);
+            EXPECT_EQ(labelled, chart->RenderFromScratch());
+        }
+    }
+}
+
 } // namespace
