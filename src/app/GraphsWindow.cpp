@@ -226,6 +226,11 @@ void GraphsWindow::AddSamples(std::size_t from) {
         charts_[Distance]->AddCurvePoint(0, s.time, s.distance);
         charts_[Speed]->AddCurvePoint(0, s.time, s.speedInertial);
         charts_[Speed]->AddCurvePoint(1, s.time, s.speedRotating);
+        if (s.turnedOver) {
+            // Past the origin between two instants: a gap, not a steep line.
+            charts_[Angle]->BreakCurve(0);
+            charts_[Angle]->BreakCurve(1);
+        }
         if (s.hasAngle) {
             charts_[Angle]->AddCurvePoint(0, s.time, s.angleInertial);
             charts_[Angle]->AddCurvePoint(1, s.time, s.angleRotating);

@@ -54,7 +54,10 @@ GraphSample GraphSamples::At(double time) const {
 void GraphSamples::Append() {
     const std::size_t k = samples_.size();
     const std::ptrdiff_t reference = lastAngled_.empty() ? None : lastAngled_.back();
-    samples_.push_back(Sampled(static_cast<double>(k) * stepSeconds_, reference));
+    const double time = static_cast<double>(k) * stepSeconds_;
+    samples_.push_back(Sampled(time, reference));
+    if (k > 0 && samples_.back().hasAngle)
+        samples_.back().turnedOver = TurnedOver(static_cast<double>(k - 1) * stepSeconds_, time);
     lastAngled_.push_back(samples_.back().hasAngle ? static_cast<std::ptrdiff_t>(k) : reference);
 }
 
@@ -76,6 +79,15 @@ GraphSample GraphSamples::Sampled(double time, std::ptrdiff_t reference) const {
     }
     sample.angleRotating = sample.angleInertial - motion_.omega * time * DegreesPerRadian;
     return sample;
+}
+
+// The angle between the places at the two instants is more than a right
+// angle exactly where their dot product is negative: no angle need be
+// worked out, and none unwrapped.
+bool GraphSamples::TurnedOver(double before, double time) const {
+    const Vector2 a = MotionIn(motion_, Observer::Inertial, before).place;
+    const Vector2 b = MotionIn(motion_, Observer::Inertial, time).place;
+    return a.x * b.x + a.y * b.y < 0.0;
 }
 
 // Relative to the lengths that meet there: a crossing of the origin leaves

@@ -15,6 +15,11 @@ struct GraphSample {
     bool hasAngle = false;      // false where the point is at the origin: no direction there
     double angleInertial = 0.0; // phi, degrees, unwrapped (meaningful only with hasAngle)
     double angleRotating = 0.0; // phi' = phi - omega*t*180/pi, degrees, unwrapped
+    // The direction turned by more than a quarter turn since the grid time
+    // before: the straight path passed through or close by the origin in
+    // between, and the angle curves leave a gap there rather than draw the
+    // turn as a steep line. The frame's own turn plays no part in it.
+    bool turnedOver = false;
 };
 
 // The graphs' values at the run's grid times k * stepSeconds, taken once and
@@ -42,6 +47,8 @@ private:
     // as atan2 gives it where there is none.
     GraphSample Sampled(double time, std::ptrdiff_t reference) const;
     bool AtOrigin(double distance, double time) const;
+    // Whether the direction turned by more than a quarter turn from `before` to `time`.
+    bool TurnedOver(double before, double time) const;
     void Append();
 
     MotionParameters motion_;

@@ -6,6 +6,7 @@
 #include "RunModel.h"
 #include "ScaleTicks.h"
 #include "ShowWindow.h"
+#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -266,6 +267,42 @@ TEST_F(GraphsWindowTest, CopyAllPutsTheThreeGraphsOnTheClipboard) {
     EXPECT_SAME_PICTURE(copied.copy(0, height - angle.Picture().height(), angle.Picture().width(),
                                     angle.Picture().height()),
                         angle.Picture().convertToFormat(copied.format()));
+}
+
+// Thrown back to the start, the point passes the origin between 3.9 s and
+// 4.0 s: both angle curves stop on one side and go on from the other, with
+// no steep line between.
+TEST_F(GraphsWindowTest, ThePathThroughTheOriginLeavesAGapInTheAngleCurves) {
+    form->NumEdit1->SetText(QStringLiteral("5.00"));
+    form->NumEdit2->SetText(QStringLiteral("0.00"));
+    form->NumEdit3->SetText(QStringLiteral("-1.27"));
+    form->NumEdit4->SetText(QStringLiteral("0.00"));
+    form->NumEdit5->SetText(QStringLiteral("0.400"));
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton); // Wyczyść reads them
+    GraphsWindow* graphs = Open(*form);
+    graphs->resize(1280, 720);
+    QApplication::processEvents();
+    Ticks(*form, 60);
+    const TPlotChart& angle = *graphs->Chart(GraphsWindow::Angle);
+    const QImage picture = angle.Picture();
+    const QRect area = angle.PlottingArea();
+    const int curveWidth = 2;
+    const int from = PixelOf(angle, 3.9, 0).x() + curveWidth;
+    const int to = PixelOf(angle, 4.0, 0).x() - curveWidth;
+    ASSERT_LE(from, to) << "columns between the two instants";
+    const auto curveIn = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x <= right; ++x)
+            for (int y = area.top() + 1; y < area.bottom(); ++y) {
+                const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
+                count +=
+                    pixel == GraphsWindow::InertialColor || pixel == GraphsWindow::RotatingColor;
+            }
+        return count;
+    };
+    EXPECT_EQ(curveIn(from, to), 0) << "a gap between 3.9 s and 4.0 s";
+    EXPECT_GT(curveIn(PixelOf(angle, 3.0, 0).x(), PixelOf(angle, 3.8, 0).x()), 0);
+    EXPECT_GT(curveIn(PixelOf(angle, 4.1, 0).x(), PixelOf(angle, 5.0, 0).x()), 0);
 }
 
 } // namespace

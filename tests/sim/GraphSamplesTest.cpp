@@ -217,4 +217,39 @@ TEST(GraphSamples, AnInstantBetweenGridTimesFollowsThePhysics) {
     }
 }
 
+// Where the straight path passes through or close by the origin between two
+// grid times, the direction turns by more than a quarter turn in one step and
+// the angle curves take a gap; a frame turning fast makes none.
+TEST(GraphSamples, APassByTheOriginBetweenTwoInstantsIsMarkedForAGap) {
+    struct Case {
+        const char* name;
+        MotionParameters motion;
+        std::ptrdiff_t turnsOverAt; // the one grid step marked, or -1 for none
+    };
+    constexpr double FastTurn = 2 * std::numbers::pi * 4; // 144° a step
+    const Case cases[] = {
+        {"thrown back to the start through the origin", {5, 0, -1.27, 0, 0.4}, 40},
+        {"close by the origin", {5, 0.01, -1.27, 0, 0.4}, 40},
+        {"far enough by it", {5, 0.5, -1.27, 0, 0.4}, -1},
+        {"a fast frame far from the origin", {1000, 0, 1, 2, FastTurn}, -1},
+        {"a fast frame through the origin", {5, 0, -1.27, 0, FastTurn}, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphSamples graphs(c.motion, Step);
+        graphs.ExtendTo(80);
+        const std::vector<GraphSample>& s = graphs.Samples();
+        for (std::size_t k = 1; k < s.size(); ++k) {
+            // From the physics: the angle between the places at the two instants.
+            const Physics a = PhysicsAt(c.motion, s[k - 1].time);
+            const Physics b = PhysicsAt(c.motion, s[k].time);
+            const double turned =
+                std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * Deg;
+            EXPECT_EQ(s[k].turnedOver, static_cast<std::ptrdiff_t>(k) == c.turnsOverAt)
+                << k << ": turned " << turned << "°";
+            EXPECT_EQ(s[k].turnedOver, turned > 90.0) << k;
+        }
+    }
+}
+
 } // namespace
