@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -33,23 +36,60 @@ QString DistanceText(const GraphSample& at) {
     return QStringLiteral("r = %1 m").arg(Number(at.distance, 2));
 }
 
-QString SpeedText(const GraphSample& at) {
+// While O'x'y' is covered its values are not read out either.
+QString SpeedText(const GraphSample& at, bool covered) {
+    if (covered)
+        return QStringLiteral("|v| = %1 m/s").arg(Number(at.speedInertial, 2));
     return QStringLiteral("|v| = %1 m/s, |v′| = %2 m/s")
         .arg(Number(at.speedInertial, 2), Number(at.speedRotating, 2));
 }
 
-QString AngleText(const GraphSample& at) {
-    return at.hasAngle ? QStringLiteral("φ = %1°, φ′ = %2°")
-                             .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1))
+QString AngleText(const GraphSample& at, bool covered) {
+    if (!at.hasAngle)
+        return covered ? QStringLiteral("φ: brak, punkt w początku układu")
                        : QStringLiteral("φ i φ′: brak, punkt w początku układu");
+    if (covered)
+        return QStringLiteral("φ = %1°").arg(Number(at.angleInertial, 1));
+    return QStringLiteral("φ = %1°, φ′ = %2°")
+        .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1));
 }
 
 // All the values at an instant, as the window's description reads them, the
 // time as the tempo shows it.
-QString TextOf(const GraphSample& at, int tempo) {
+QString TextOf(const GraphSample& at, int tempo, bool covered) {
     return QStringLiteral("t = %1 s: %2, %3, %4")
-        .arg(TimeValue(at.time, tempo), DistanceText(at), SpeedText(at), AngleText(at));
+        .arg(TimeValue(at.time, tempo), DistanceText(at), SpeedText(at, covered),
+             AngleText(at, covered));
 }
+
+// The span grown to hold those of `values` a chart can draw: a value that
+// overflowed leaves the others their place on the scale.
+RangeGrowth::Span GrownToHold(RangeGrowth::Span span, std::initializer_list<double> values) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            lo = std::min(lo, value);
+            hi = std::max(hi, value);
+        }
+    }
+    return lo <= hi ? RangeGrowth::GrownInTicks(span, lo, hi) : span;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+constexpr int DesignedLeftRim = 52;
+// The smallest plotting area that still shows a scale a reader can follow.
+constexpr int SmallestAreaHeight = 60;
+// What a common factor may add to an ordinate's name: "  ×10³⁰⁰".
+const QString LongestFactor = QStringLiteral("  ×10³⁰⁰");
+
+const QString CoverNoteText =
+    QStringLiteral("Krzywe dla układu O'x'y' są ukryte, dopóki klasa przewiduje ruch "
+                   "(zasłona w oknie pokazu).");
+const QString OverflowText = QStringLiteral("Wartości za duże, by je narysować.");
 
 ChartItem MarkAt(double x, double y, TColor color) {
     ChartItem mark;
@@ -76,6 +116,11 @@ GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColo
     CreateChart(Speed, QStringLiteral("Prędkość [m/s]"), QStringLiteral("Wykres: prędkość"));
     CreateChart(Angle, QStringLiteral("Kierunek położenia φ [°]"),
                 QStringLiteral("Wykres: kierunek położenia"));
+    coverNote_ = new QLabel(CoverNoteText, this);
+    coverNote_->setWordWrap(true);
+    coverNote_->setAccessibleName(QStringLiteral("Krzywe O'x'y' ukryte"));
+    coverNote_->setVisible(model_.Covered());
+    layout->addWidget(coverNote_);
     for (TPlotChart* chart : charts_) {
         chart->SetWindColor(windColor);
         layout->addWidget(chart, 1);
@@ -88,8 +133,8 @@ GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColo
     const std::vector<ChartLegendEntry> frames{
         {InertialColor, QStringLiteral("w układzie Oxy")},
         {RotatingColor, QStringLiteral("w układzie O'x'y'")}};
-    charts_[Speed]->SetLegend(frames);
-    charts_[Angle]->SetLegend(frames);
+    ShowLegends();
+    FitMinimumSize();
     AddKeys();
     resize(640, 720);
     connect(&model_, &RunModel::WasReset, this, &GraphsWindow::FollowReset);
@@ -98,19 +143,27 @@ GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColo
         if (samples_)
             ShowCursor();
     });
+    connect(&model_, &RunModel::CoverChanged, this, &GraphsWindow::FollowCover);
 }
 
 TPlotChart* GraphsWindow::CreateChart(Graph graph, const QString& title, const QString& name) {
     auto* chart = new TPlotChart(this);
     chart->setAccessibleName(name);
     chart->SetCrossHair1({});
-    chart->SetRims({52, 15, 22, 24});
+    chart->SetRims({DesignedLeftRim, 15, 22, 24});
+    chart->SetCommonFactorY(true);
     chart->SetIdAbscissa({});
     chart->SetIdOrdinate(title);
     chart->AddCurve(graph == Distance ? DistanceColor : InertialColor, CurveWidth);
     if (graph != Distance)
         chart->AddCurve(RotatingColor, CurveWidth);
     chart->installEventFilter(this);
+    auto* overflow = new QLabel(OverflowText, chart);
+    overflow->setAlignment(Qt::AlignCenter);
+    overflow->setWordWrap(true);
+    overflow->setAccessibleName(QStringLiteral("Poza zakresem"));
+    overflow->hide();
+    overflowNotes_[graph] = overflow;
     QMenu* menu = chart->ContextMenu();
     copyAll_[graph] =
         menu->addAction(QStringLiteral("Kopiuj wszystkie wykresy"), this, &GraphsWindow::CopyAll);
@@ -163,6 +216,8 @@ void GraphsWindow::closeEvent(QCloseEvent* event) {
 
 void GraphsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    for (const TPlotChart* chart : charts_)
+        PlaceOverflowNote(*chart);
     if (samples_)
         RedrawAll();
 }
@@ -202,6 +257,7 @@ void GraphsWindow::TakeRun() {
     samples_->ExtendTo(run.step);
     timeEnd_ = FirstTimeEnd;
     spans_.fill(FirstSpan);
+    overflowed_.fill(false);
     for (TPlotChart* chart : charts_)
         chart->ClearCurvePoints();
     AddSamples(0);
@@ -221,11 +277,13 @@ void GraphsWindow::AddSamples(std::size_t from) {
         charts_[Speed]->ReserveCurvePoints(2 * count);
         charts_[Angle]->ReserveCurvePoints(2 * count);
     }
+    const bool rotating = !model_.Covered();
     for (std::size_t k = from; k < samples.size(); ++k) {
         const GraphSample& s = samples[k];
         charts_[Distance]->AddCurvePoint(0, s.time, s.distance);
         charts_[Speed]->AddCurvePoint(0, s.time, s.speedInertial);
-        charts_[Speed]->AddCurvePoint(1, s.time, s.speedRotating);
+        if (rotating)
+            charts_[Speed]->AddCurvePoint(1, s.time, s.speedRotating);
         if (s.turnedOver) {
             // Past the origin between two instants: a gap, not a steep line.
             charts_[Angle]->BreakCurve(0);
@@ -233,7 +291,8 @@ void GraphsWindow::AddSamples(std::size_t from) {
         }
         if (s.hasAngle) {
             charts_[Angle]->AddCurvePoint(0, s.time, s.angleInertial);
-            charts_[Angle]->AddCurvePoint(1, s.time, s.angleRotating);
+            if (rotating)
+                charts_[Angle]->AddCurvePoint(1, s.time, s.angleRotating);
         } else {
             // No direction at the origin: a gap, not a jump.
             charts_[Angle]->BreakCurve(0);
@@ -244,13 +303,18 @@ void GraphsWindow::AddSamples(std::size_t from) {
 
 void GraphsWindow::GrowRanges(const GraphSample& s) {
     // Sample by sample, so the ranges are the same however the samples came.
-    using RangeGrowth::GrownInTicks;
-    spans_[Distance] = GrownInTicks(spans_[Distance], s.distance, s.distance);
-    spans_[Speed] = GrownInTicks(spans_[Speed], std::min(s.speedInertial, s.speedRotating),
-                                 std::max(s.speedInertial, s.speedRotating));
-    if (s.hasAngle)
-        spans_[Angle] = GrownInTicks(spans_[Angle], std::min(s.angleInertial, s.angleRotating),
-                                     std::max(s.angleInertial, s.angleRotating));
+    // While O'x'y' is covered, its values do not stretch the scales either.
+    const bool covered = model_.Covered();
+    const double rotatingSpeed = covered ? s.speedInertial : s.speedRotating;
+    const double rotatingAngle = covered ? s.angleInertial : s.angleRotating;
+    spans_[Distance] = GrownToHold(spans_[Distance], {s.distance});
+    spans_[Speed] = GrownToHold(spans_[Speed], {s.speedInertial, rotatingSpeed});
+    overflowed_[Distance] = overflowed_[Distance] || !AllFinite({s.distance});
+    overflowed_[Speed] = overflowed_[Speed] || !AllFinite({s.speedInertial, rotatingSpeed});
+    if (s.hasAngle) {
+        spans_[Angle] = GrownToHold(spans_[Angle], {s.angleInertial, rotatingAngle});
+        overflowed_[Angle] = overflowed_[Angle] || !AllFinite({s.angleInertial, rotatingAngle});
+    }
 }
 
 void GraphsWindow::ShowRanges() {
@@ -261,7 +325,81 @@ void GraphsWindow::ShowRanges() {
         chart.SetRangeHiX(timeEnd_);
         chart.SetRangeLoY(spans_[g].lo);
         chart.SetRangeHiY(spans_[g].hi);
+        overflowNotes_[g]->setVisible(overflowed_[g]);
     }
+    FitRims();
+}
+
+void GraphsWindow::FitRims() {
+    // Every number of every scale whole, the three time axes still one
+    // above the other: one left rim for all, the designed one where the
+    // numbers fit it. The numbers change only with the ranges.
+    if (fittedSpans_ == spans_)
+        return;
+    fittedSpans_ = spans_;
+    int left = DesignedLeftRim;
+    for (const TPlotChart* chart : charts_)
+        left = std::max(left, chart->YScaleWidth() + 2);
+    for (TPlotChart* chart : charts_) {
+        ChartRims rims = chart->Rims();
+        if (rims.left != left) {
+            rims.left = left;
+            chart->SetRims(rims);
+            PlaceOverflowNote(*chart);
+        }
+    }
+}
+
+void GraphsWindow::PlaceOverflowNote(const TPlotChart& chart) {
+    for (int g = 0; g < GraphCount; ++g) {
+        if (charts_[g] == &chart)
+            overflowNotes_[g]->setGeometry(chart.PlottingArea().adjusted(2, 2, -2, -2));
+    }
+}
+
+void GraphsWindow::ShowLegends() {
+    // While O'x'y' is covered its entry goes with its curves.
+    std::vector<ChartLegendEntry> frames{{InertialColor, QStringLiteral("w układzie Oxy")}};
+    if (!model_.Covered())
+        frames.push_back({RotatingColor, QStringLiteral("w układzie O'x'y'")});
+    charts_[Speed]->SetLegend(frames);
+    charts_[Angle]->SetLegend(frames);
+    coverNote_->setVisible(model_.Covered());
+}
+
+void GraphsWindow::FitMinimumSize() {
+    // Each graph wide enough for its name, the longest common factor and
+    // the legend on one line, and tall enough for a scale to read: below
+    // that the texts would print over each other.
+    const QMargins margins = layout()->contentsMargins();
+    int width = 0;
+    int height = margins.top() + margins.bottom();
+    for (TPlotChart* chart : charts_) {
+        const ChartRims rims = chart->Rims();
+        const QString name = chart->IdOrdinate();
+        chart->SetIdOrdinate(name + LongestFactor);
+        const std::vector<ChartLegendEntry> legend = chart->Legend();
+        if (chart != charts_[Distance])
+            chart->SetLegend({{InertialColor, QStringLiteral("w układzie Oxy")},
+                              {RotatingColor, QStringLiteral("w układzie O'x'y'")}});
+        const int line = chart->NameLineWidth();
+        chart->SetIdOrdinate(name);
+        chart->SetLegend(legend);
+        const QSize least(rims.left + rims.right + line + 8,
+                          rims.top + rims.bottom + SmallestAreaHeight);
+        chart->setMinimumSize(least);
+        width = std::max(width, least.width());
+        height += least.height() + layout()->spacing();
+    }
+    setMinimumSize(width + margins.left() + margins.right(), height);
+}
+
+void GraphsWindow::FollowCover() {
+    ShowLegends();
+    if (!samples_)
+        return;
+    TakeRun();
+    RedrawAll();
 }
 
 void GraphsWindow::ShowCursor() {
@@ -276,22 +414,29 @@ void GraphsWindow::ShowCursor() {
         }
         charts_[graph]->SetOverlay(std::move(items));
     };
+    const bool covered = model_.Covered();
     marks(Distance, {{at.distance, DistanceColor}});
-    marks(Speed, {{at.speedInertial, InertialColor}, {at.speedRotating, RotatingColor}});
-    if (at.hasAngle)
-        marks(Angle, {{at.angleInertial, InertialColor}, {at.angleRotating, RotatingColor}});
+    if (covered)
+        marks(Speed, {{at.speedInertial, InertialColor}});
     else
+        marks(Speed, {{at.speedInertial, InertialColor}, {at.speedRotating, RotatingColor}});
+    if (!at.hasAngle)
         marks(Angle, {});
+    else if (covered)
+        marks(Angle, {{at.angleInertial, InertialColor}});
+    else
+        marks(Angle, {{at.angleInertial, InertialColor}, {at.angleRotating, RotatingColor}});
     for (TPlotChart* chart : charts_)
         chart->SetCursorX(time, CursorColor);
     charts_[Distance]->setAccessibleDescription(DistanceText(at));
-    charts_[Speed]->setAccessibleDescription(SpeedText(at));
-    charts_[Angle]->setAccessibleDescription(AngleText(at));
-    setAccessibleDescription(TextOf(at, model_.Tempo()));
+    charts_[Speed]->setAccessibleDescription(SpeedText(at, covered));
+    charts_[Angle]->setAccessibleDescription(AngleText(at, covered));
+    setAccessibleDescription(TextOf(at, model_.Tempo(), covered));
 }
 
 QString GraphsWindow::CursorText() const {
-    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo()) : QString();
+    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo(), model_.Covered())
+                    : QString();
 }
 
 void GraphsWindow::RedrawAll() {

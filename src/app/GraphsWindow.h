@@ -13,6 +13,7 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
 class RunModel;
 class TPlotChart;
 
@@ -80,6 +81,14 @@ private:
     void AddSamples(std::size_t from);
     void GrowRanges(const GraphSample& sample);
     void ShowRanges();
+    // The left rims wide enough for the widest number on any scale.
+    void FitRims();
+    // The words for values too large to draw, over the chart's plotting area.
+    void PlaceOverflowNote(const TPlotChart& chart);
+    void ShowLegends();
+    void FitMinimumSize();
+    // O'x'y' covered or uncovered in the show window: its curves go or come.
+    void FollowCover();
     void ShowCursor();
     void RedrawAll();
     // The run's step nearest the time under `column` of a chart's control.
@@ -91,4 +100,9 @@ private:
     std::optional<GraphSamples> samples_;
     double timeEnd_ = 10.0;
     std::array<RangeGrowth::Span, GraphCount> spans_{};
+    // Whether a graph had a value too large to draw, and the words saying so.
+    std::array<bool, GraphCount> overflowed_{};
+    std::array<RangeGrowth::Span, GraphCount> fittedSpans_{}; // the spans the rims fit
+    std::array<QLabel*, GraphCount> overflowNotes_{};
+    QLabel* coverNote_ = nullptr;
 };

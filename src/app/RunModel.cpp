@@ -29,3 +29,10 @@ void RunModel::SetTempo(int quartersPerTick) {
     tempo_ = quartersPerTick;
     emit TempoChanged();
 }
+
+void RunModel::SetCovered(bool covered) {
+    if (covered == covered_)
+        return;
+    covered_ = covered;
+    emit CoverChanged();
+}

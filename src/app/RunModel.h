@@ -22,6 +22,9 @@ public:
     int Tempo() const { return tempo_; }
     // Whether the run goes on by itself, tick after tick.
     bool Running() const { return running_; }
+    // Whether O'x'y' is covered for the class's prediction: no view gives
+    // away what it shows until the cover is lifted.
+    bool Covered() const { return covered_; }
     static constexpr int DesignedTempo = 4;
     // The moving point as the run has it, seen by `observer` at `time`.
     VectorArrows::Situation SituationAt(Observer observer, double time) const;
@@ -38,16 +41,19 @@ public:
     void SetVectors(const VectorChoice& vectors);
     // Another tempo, from the next tick on; the instant shown stays.
     void SetTempo(int quartersPerTick);
+    void SetCovered(bool covered);
 
 signals:
     void WasReset();
     void Stepped(double timeBefore);
     void VectorsChanged();
     void TempoChanged();
+    void CoverChanged();
 
 private:
     RunState state_;
     VectorChoice vectors_;
     int tempo_ = DesignedTempo;
     bool running_ = false;
+    bool covered_ = false;
 };

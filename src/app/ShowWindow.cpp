@@ -416,6 +416,7 @@ void ShowWindow::PlaceTime() {
 void ShowWindow::ShowCover(bool shown) {
     PlaceCover();
     cover_->setVisible(shown);
+    model_.SetCovered(shown);
 }
 
 void ShowWindow::PlaceCover() {

@@ -118,7 +118,7 @@ void ChartPainter::PaintXScale() {
 
 void ChartPainter::PaintYScale() {
     const PixelRect area = mapping_.Area();
-    const ScaleTicks ticks = ScaleTicks::Linear(settings_.ranges.loY, settings_.ranges.hiY, false);
+    const ScaleTicks ticks = YTicks(settings_);
     const bool left = settings_.yAxisPos == yapLeft;
     const int s = scale_;
     const int near = left ? area.left - 1 : area.right + s;
@@ -138,24 +138,55 @@ void ChartPainter::PaintYScale() {
     }
 }
 
+ScaleTicks ChartPainter::YTicks(const ChartSettings& settings) {
+    return ScaleTicks::Linear(settings.ranges.loY, settings.ranges.hiY, false,
+                              settings.commonFactorY);
+}
+
+int ChartPainter::YScaleWidth(const ChartSettings& settings, const QFont& font) {
+    const ScaleTicks ticks = YTicks(settings);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const double value : ticks.numbered)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromStdString(ticks.Label(value))));
+    return widest + YTickLength + TextGap;
+}
+
+QString ChartPainter::OrdinateName(const ChartSettings& settings) {
+    const std::string factor = YTicks(settings).Factor();
+    return factor.empty()
+               ? settings.idOrdinate
+               : settings.idOrdinate + QStringLiteral("  ") + QString::fromStdString(factor);
+}
+
+int ChartPainter::NameLineWidth(const ChartSettings& settings, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(OrdinateName(settings));
+    for (const ChartLegendEntry& entry : settings.legend)
+        width += LegendSpacing + LegendStroke + LegendGap + metrics.horizontalAdvance(entry.text);
+    return width;
+}
+
 void ChartPainter::PaintAxisNames() {
     const PixelRect area = mapping_.Area();
     const int lineHeight = metrics_.height();
     const int s = scale_;
     QPainter painter(&image_);
     painter.setFont(font_);
+    const QString ordinate = OrdinateName(settings_);
     if (settings_.xAxisPos == xapBottom) {
         const int numbers = area.bottom + s - 1 + (XTickLength + TextGap) * s + metrics_.ascent();
         DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
                       numbers + lineHeight, Qt::AlignHCenter);
-        DrawFrameText(painter, settings_.idOrdinate, area.left,
-                      area.top - NameGap * s - metrics_.descent(), Qt::AlignLeft);
+        DrawFrameText(painter, ordinate, area.left, area.top - NameGap * s - metrics_.descent(),
+                      Qt::AlignLeft);
         PaintLegend(painter, area.top - NameGap * s - metrics_.descent());
     } else {
         const int numbers = area.top - (XTickLength + TextGap) * s - metrics_.descent();
         DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
                       numbers - lineHeight, Qt::AlignHCenter);
-        DrawFrameText(painter, settings_.idOrdinate, area.left,
+        DrawFrameText(painter, ordinate, area.left,
                       area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
     }
 }

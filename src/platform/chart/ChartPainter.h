@@ -6,6 +6,7 @@
 #include "ChartSettings.h"
 #include "CoveredStrips.h"
 #include "PixelLine.h"
+#include "ScaleTicks.h"
 #include "TextSprites.h"
 
 #include <QFont>
@@ -66,7 +67,17 @@ public:
     void PaintBorder();
     void PaintCrossHair();
 
+    // What the y scale's numbers and ticks need beside the plotting area,
+    // in the font's pixels: a rim narrower than that cuts the widest number.
+    static int YScaleWidth(const ChartSettings& settings, const QFont& font);
+    // The ordinate's name as painted, with the scale's common factor.
+    static QString OrdinateName(const ChartSettings& settings);
+    // What that name and the legend beside it need on their line, with the
+    // room between them.
+    static int NameLineWidth(const ChartSettings& settings, const QFont& font);
+
 private:
+    static ScaleTicks YTicks(const ChartSettings& settings);
     void PaintXScale();
     void PaintYScale();
     void PaintAxisNames();

@@ -26,6 +26,9 @@ struct ChartSettings {
     QString idAbscissa = QStringLiteral("X");
     QString idOrdinate = QStringLiteral("Y");
     bool shortTicksX = true;
+    // The y scale's numbers of a thousand and more written with a common
+    // factor beside the ordinate's name (ScaleTicks).
+    bool commonFactorY = false;
     TColor chartColor = clWhite;
     TColor scaleColor = clBlack;
     TColor windColor = 0xFFF0F0F0u;

@@ -137,6 +137,14 @@ void TPlotChart::SetRangeHiY(double value) {
         settings_.ranges.loY = value - settings_.minRangeY;
 }
 
+int TPlotChart::YScaleWidth() const {
+    return ChartPainter::YScaleWidth(settings_, font());
+}
+
+int TPlotChart::NameLineWidth() const {
+    return ChartPainter::NameLineWidth(settings_, font());
+}
+
 int TPlotChart::FontSize() const {
     const QFont& f = font();
     if (f.pointSize() > 0)

@@ -157,6 +157,14 @@ public:
     void SetIdAbscissa(const QString& name) { settings_.idAbscissa = name; }
     QString IdOrdinate() const { return settings_.idOrdinate; }
     void SetIdOrdinate(const QString& name) { settings_.idOrdinate = name; }
+    // Numbers of a thousand and more on the y scale as multiples of a common
+    // factor, written beside the ordinate's name.
+    void SetCommonFactorY(bool on) { settings_.commonFactorY = on; }
+    // In layout pixels: what the y scale's numbers and ticks need beside the
+    // plotting area at the present ranges, and what the ordinate's name, its
+    // factor and the legend need on their line.
+    int YScaleWidth() const;
+    int NameLineWidth() const;
     bool ShortTicksX() const { return settings_.shortTicksX; }
     void SetShortTicksX(bool on) { settings_.shortTicksX = on; }
     TColor ChartColor() const { return settings_.chartColor; }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,34 @@ TEST(ScaleTicks, UnusableSpansGiveNoTicks) {
     // coincide: 2^62 / 500 is beyond 2^53, where adding one changes nothing.
     const double far = std::ldexp(1.0, 62);
     EXPECT_TRUE(ScaleTicks::Linear(far, far + 2048, true).numbered.empty());
+}
+
+// With a common factor no number has more than three digits before its
+// point, however large the values; below a thousand, and without the
+// factor, the numbers are as they always were.
+TEST(ScaleTicks, ACommonFactorKeepsEveryNumberShort) {
+    struct Case {
+        double lo, hi;
+        bool factor;
+        const char* expectedFactor;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {-10000, 12000, true, "×10³", {"-10.0", "-5.0", "0.0", "5.0", "10.0"}},
+        {-10000, 12000, false, "", {"-10000.0", "-5000.0", "0.0", "5000.0", "10000.0"}},
+        {0, 720, true, "", {"0.0", "200.0", "400.0", "600.0"}},
+        {0, 1.2e300, true, "×10³⁰⁰", {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2"}},
+        {0, 3.5e7, true, "×10⁶", {"0.0", "10.0", "20.0", "30.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lo << " .. " << c.hi << (c.factor ? ", factor" : ""));
+        const ScaleTicks ticks = ScaleTicks::Linear(c.lo, c.hi, false, c.factor);
+        EXPECT_EQ(ticks.Factor(), c.expectedFactor);
+        std::vector<std::string> labels;
+        for (const double value : ticks.numbered)
+            labels.push_back(ticks.Label(value));
+        EXPECT_EQ(labels, c.labels);
+    }
 }
 
 } // namespace
