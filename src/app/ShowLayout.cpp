@@ -20,10 +20,10 @@ ShowLayout ShowLayout::For(QSize window) {
     ShowLayout layout;
     const double fit = std::min(static_cast<double>(window.width()) / BoxWidth,
                                 static_cast<double>(window.height()) / BoxHeight);
-    layout.zoom = std::max(1.0, fit);
+    layout.zoom = std::max(SmallestZoom, fit);
     const double z = layout.zoom;
     const auto px = [z](double units) { return static_cast<int>(std::lround(units * z)); };
-    // The box centred; a window smaller than the box at zoom 1 shows its top left.
+    // The box centred; a window smaller than the smallest box shows its top left.
     const int left = std::max(0, (window.width() - px(BoxWidth)) / 2);
     const int top = std::max(0, (window.height() - px(BoxHeight)) / 2);
     const QSize chart(px(ChartWidth), px(ChartHeight));

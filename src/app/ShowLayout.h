@@ -5,13 +5,16 @@
 
 // Where the show window puts its two charts, their titles and the time. The
 // whole is a box of 960 x 540 layout pixels, the proportions of a projector's
-// screen, enlarged by the largest zoom that fits the window (never below 1)
-// and centred in it: a title band of 30 over each 460 x 474 chart, the
+// screen, scaled by the largest zoom that fits the window and centred in it:
+// enlarged on a large screen, reduced on a small one down to 640 x 360 (a
+// smaller window shows the top left of that): a title band of 30 over each 460 x 474 chart, the
 // charts 20 apart with 10 on either side, and a band of 36 for the time: its
 // label on the left, under the left chart, and the time bar beside it.
 struct ShowLayout {
     static constexpr int BoxWidth = 960;
     static constexpr int BoxHeight = 540;
+    // The smallest zoom: the box at 640 x 360.
+    static constexpr double SmallestZoom = 2.0 / 3.0;
 
     double zoom = 1.0;
     QRect leftTitle, rightTitle;

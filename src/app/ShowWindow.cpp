@@ -443,7 +443,10 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     const auto place = [&](Frame& side, QRect title, QRect chart) {
         side.title->setFont(text);
         side.title->setGeometry(title);
-        side.chart->SetZoom(layout.zoom);
+        // Reduced, a chart is laid out at its own smaller size pixel for
+        // pixel rather than painted large and shrunk: it stays as crisp as
+        // an enlarged one.
+        side.chart->SetZoom(std::max(1.0, layout.zoom));
         side.chart->setGeometry(chart);
         if (following_)
             side.chart->Redraw();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,17 +23,25 @@
 
 namespace {
 
-TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsAndAtLeastOne) {
+TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsDownToTheSmallestBox) {
     struct Case {
         QSize window;
         double zoom;
         QSize chart;
     };
     const Case cases[] = {
-        {{1920, 1080}, 2.0, {920, 948}},    {{3840, 2160}, 4.0, {1840, 1896}},
-        {{1280, 720}, 4.0 / 3, {613, 632}}, {{1280, 1024}, 4.0 / 3, {613, 632}},
-        {{2560, 1080}, 2.0, {920, 948}},    {{800, 600}, 1.0, {460, 474}},
+        {{1920, 1080}, 2.0, {920, 948}},
+        {{3840, 2160}, 4.0, {1840, 1896}},
+        {{1280, 720}, 4.0 / 3, {613, 632}},
+        {{1280, 1024}, 4.0 / 3, {613, 632}},
+        {{2560, 1080}, 2.0, {920, 948}},
         {{960, 540}, 1.0, {460, 474}},
+        // Small screens and classroom projectors: reduced or a little enlarged.
+        {{800, 600}, 800.0 / 960, {383, 395}},
+        {{1024, 768}, 1024.0 / 960, {491, 506}},
+        {{1280, 800}, 1280.0 / 960, {613, 632}},
+        {{640, 360}, 2.0 / 3, {307, 316}},
+        {{320, 200}, 2.0 / 3, {307, 316}},
     };
     for (const Case& c : cases) {
         const ShowLayout layout = ShowLayout::For(c.window);
@@ -40,13 +49,12 @@ TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsAndAtLeastOne) {
         EXPECT_DOUBLE_EQ(layout.zoom, c.zoom);
         EXPECT_EQ(layout.leftChart.size(), c.chart);
         EXPECT_EQ(layout.rightChart.size(), c.chart);
-        // Both charts, the titles above and the time below lie in the window
-        // when it is at least the box at zoom 1.
+        // Both charts, the titles above and the time and its bar below lie in
+        // the window when it holds the smallest box.
         const QRect window(QPoint(0, 0), c.window);
-        const bool roomy =
-            c.window.width() >= ShowLayout::BoxWidth && c.window.height() >= ShowLayout::BoxHeight;
+        const bool roomy = c.window.width() >= 640 && c.window.height() >= 360;
         for (const QRect& r : {layout.leftChart, layout.rightChart, layout.leftTitle,
-                               layout.rightTitle, layout.time})
+                               layout.rightTitle, layout.time, layout.timeBar})
             EXPECT_TRUE(!roomy || window.contains(r)) << r.x() << "," << r.y();
         EXPECT_LT(layout.leftChart.right(), layout.rightChart.left());
         EXPECT_LE(layout.leftTitle.bottom(), layout.leftChart.top());
@@ -394,6 +402,37 @@ TEST_F(ShowWindowTest, MainWindowIsUnchangedWithTheShowWindowOpen) {
     }
     EXPECT_EQ(form->PlotChart1->Picture(), alone->PlotChart1->Picture());
     EXPECT_EQ(form->grab().toImage(), alone->grab().toImage());
+}
+
+// On a small screen or a school projector the whole show fits: both charts
+// to their right-hand border, their titles, the time and the whole time bar.
+// A reduced chart is laid out at its own size, so what the window shows is
+// its picture pixel for pixel, as crisp as at zoom 1.
+TEST_F(ShowWindowTest, EverythingFitsSmallScreensAndReducedChartsStayCrisp) {
+    ShowWindow* show = OpenAtZoomOne(*form);
+    Ticks(*form, 30);
+    for (const QSize size :
+         {QSize(800, 600), QSize(1024, 768), QSize(1280, 800), QSize(640, 360)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        show->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(show->size(), size);
+        const QRect window = show->rect();
+        const bool reduced = size.width() < ShowLayout::BoxWidth;
+        const QImage shown = show->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const Observer side : {Observer::Inertial, Observer::Rotating}) {
+            const TPlotChart& chart = *show->Chart(side);
+            EXPECT_TRUE(window.contains(chart.geometry()));
+            EXPECT_TRUE(window.contains(show->Title(side)->geometry()));
+            if (!reduced)
+                continue;
+            const QImage picture = chart.Picture().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(picture.size(), chart.size()) << "laid out at its own size";
+            EXPECT_SAME_PICTURE(shown.copy(chart.geometry()), picture);
+        }
+        EXPECT_TRUE(window.contains(show->TimeLabel()->geometry()));
+        EXPECT_TRUE(window.contains(show->TimeBar()->geometry()));
+    }
 }
 
 } // namespace
