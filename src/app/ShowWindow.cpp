@@ -269,8 +269,8 @@ void ShowWindow::EnterFullScreen(QScreen* screen) {
     // shows it filled too.
     if (isFullScreen())
         showNormal();
-    setScreen(screen);
     setGeometry(screen->geometry());
+    setScreen(screen);
     showFullScreen();
 }
 
@@ -279,8 +279,11 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // thrown over the main window's buttons at the desktop's corner.
     if (isFullScreen())
         showNormal();
-    setScreen(screen);
+    // Placed first: a window goes to the screen that holds its place, and
+    // one given a screen of another density first would keep its pixels
+    // rather than its size.
     setGeometry(ShowScreens::Centred(normalSize_, screen->availableGeometry()));
+    setScreen(screen);
     show();
 }
 
