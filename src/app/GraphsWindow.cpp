@@ -80,6 +80,15 @@ bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// The frames' legend; while O'x'y' is covered its entry goes with its curves.
+std::vector<ChartLegendEntry> FramesLegend(bool covered) {
+    std::vector<ChartLegendEntry> frames{
+        {GraphsWindow::InertialColor, QStringLiteral("w układzie Oxy")}};
+    if (!covered)
+        frames.push_back({GraphsWindow::RotatingColor, QStringLiteral("w układzie O'x'y'")});
+    return frames;
+}
+
 constexpr int DesignedLeftRim = 52;
 // The smallest plotting area that still shows a scale a reader can follow.
 constexpr int SmallestAreaHeight = 60;
@@ -358,13 +367,10 @@ void GraphsWindow::PlaceOverflowNote(const TPlotChart& chart) {
 }
 
 void GraphsWindow::ShowLegends() {
-    // While O'x'y' is covered its entry goes with its curves.
-    std::vector<ChartLegendEntry> frames{{InertialColor, QStringLiteral("w układzie Oxy")}};
-    if (!model_.Covered())
-        frames.push_back({RotatingColor, QStringLiteral("w układzie O'x'y'")});
-    charts_[Speed]->SetLegend(frames);
-    charts_[Angle]->SetLegend(frames);
-    coverNote_->setVisible(model_.Covered());
+    const bool covered = model_.Covered();
+    charts_[Speed]->SetLegend(FramesLegend(covered));
+    charts_[Angle]->SetLegend(FramesLegend(covered));
+    coverNote_->setVisible(covered);
 }
 
 void GraphsWindow::FitMinimumSize() {
@@ -375,13 +381,13 @@ void GraphsWindow::FitMinimumSize() {
     int width = 0;
     int height = margins.top() + margins.bottom();
     for (TPlotChart* chart : charts_) {
+        // Measured with the longest name and legend either can have.
         const ChartRims rims = chart->Rims();
         const QString name = chart->IdOrdinate();
-        chart->SetIdOrdinate(name + LongestFactor);
         const std::vector<ChartLegendEntry> legend = chart->Legend();
-        if (chart != charts_[Distance])
-            chart->SetLegend({{InertialColor, QStringLiteral("w układzie Oxy")},
-                              {RotatingColor, QStringLiteral("w układzie O'x'y'")}});
+        chart->SetIdOrdinate(name + LongestFactor);
+        if (!legend.empty())
+            chart->SetLegend(FramesLegend(false));
         const int line = chart->NameLineWidth();
         chart->SetIdOrdinate(name);
         chart->SetLegend(legend);
