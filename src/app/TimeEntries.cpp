@@ -1,15 +1,15 @@
 #include "TimeEntries.h"
 
 #include "ChartSubmenu.h"
+#include "RadioSubmenu.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
-#include <QSignalBlocker>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -38,17 +38,13 @@ QString TimeEntries::TempoText(int quarters) {
 TimeEntries::TimeEntries(RunModel& model, TPlotChart& chart, QObject* parent)
     : QObject(parent), model_(model) {
     menu_ = AddChartSubmenu(*chart.ContextMenu(), QStringLiteral("Czas"), chart);
-    tempoMenu_ = AddChartSubmenu(*menu_, QStringLiteral("Tempo"), chart);
-    tempos_ = new QActionGroup(tempoMenu_);
-    tempos_->setExclusive(true);
-    for (const Tempo& tempo : AllTempos) {
-        QAction* entry = tempoMenu_->addAction(QString::fromUtf16(tempo.text));
-        entry->setCheckable(true);
-        entry->setData(tempo.quarters);
-        tempos_->addAction(entry);
-    }
-    connect(tempos_, &QActionGroup::triggered, this,
-            [this](QAction* entry) { model_.SetTempo(entry->data().toInt()); });
+    std::vector<RadioSubmenu::Entry> entries;
+    entries.reserve(AllTempos.size());
+    for (const Tempo& tempo : AllTempos)
+        entries.push_back({QString::fromUtf16(tempo.text), tempo.quarters});
+    tempos_ = new RadioSubmenu(*menu_, QStringLiteral("Tempo"), chart, entries);
+    connect(tempos_, &RadioSubmenu::Chosen, this,
+            [this](const QVariant& quarters) { model_.SetTempo(quarters.toInt()); });
     forward_ = menu_->addAction(QStringLiteral("Krok naprzód (F8)"), this,
                                 &TimeEntries::StepForwardChosen);
     back_ =
@@ -57,9 +53,10 @@ TimeEntries::TimeEntries(RunModel& model, TPlotChart& chart, QObject* parent)
     connect(&model_, &RunModel::TempoChanged, this, &TimeEntries::ShowTempo);
 }
 
+QMenu* TimeEntries::TempoMenu() const {
+    return tempos_->Menu();
+}
+
 void TimeEntries::ShowTempo() {
-    for (QAction* entry : tempos_->actions()) {
-        const QSignalBlocker quiet(entry);
-        entry->setChecked(entry->data().toInt() == model_.Tempo());
-    }
+    tempos_->Show(model_.Tempo());
 }

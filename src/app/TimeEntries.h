@@ -3,8 +3,8 @@
 #include <QObject>
 
 class QAction;
-class QActionGroup;
 class QMenu;
+class RadioSubmenu;
 class RunModel;
 class TPlotChart;
 
@@ -18,7 +18,7 @@ public:
     TimeEntries(RunModel& model, TPlotChart& chart, QObject* parent = nullptr);
 
     QMenu* Menu() const { return menu_; }
-    QMenu* TempoMenu() const { return tempoMenu_; }
+    QMenu* TempoMenu() const;
     QAction* StepForwardEntry() const { return forward_; }
     QAction* StepBackEntry() const { return back_; }
 
@@ -41,8 +41,7 @@ private:
 
     RunModel& model_;
     QMenu* menu_ = nullptr;
-    QMenu* tempoMenu_ = nullptr;
-    QActionGroup* tempos_ = nullptr;
+    RadioSubmenu* tempos_ = nullptr;
     QAction* forward_ = nullptr;
     QAction* back_ = nullptr;
 };

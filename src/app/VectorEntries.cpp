@@ -1,13 +1,15 @@
 #include "VectorEntries.h"
 
 #include "ChartSubmenu.h"
+#include "RadioSubmenu.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QSignalBlocker>
+
+#include <vector>
 
 namespace {
 
@@ -47,24 +49,25 @@ void VectorEntries::AddVectorEntries(TPlotChart& chart) {
 }
 
 void VectorEntries::AddScaleEntries(TPlotChart& chart) {
-    scaleMenu_ = AddChartSubmenu(*chart.ContextMenu(), QStringLiteral("Skala wektorów"), chart);
-    scales_ = new QActionGroup(scaleMenu_);
-    scales_->setExclusive(true);
-    for (const ScaleEntry& entry : ScaleEntries) {
-        QAction* action = scaleMenu_->addAction(QString::fromUtf16(entry.text));
-        action->setCheckable(true);
-        action->setData(entry.scale);
-        scales_->addAction(action);
-    }
-    connect(scales_, &QActionGroup::triggered, this, [this] { model_.SetVectors(Chosen()); });
+    std::vector<RadioSubmenu::Entry> entries;
+    entries.reserve(ScaleEntries.size());
+    for (const ScaleEntry& entry : ScaleEntries)
+        entries.push_back({QString::fromUtf16(entry.text), entry.scale});
+    scales_ =
+        new RadioSubmenu(*chart.ContextMenu(), QStringLiteral("Skala wektorów"), chart, entries);
+    connect(scales_, &RadioSubmenu::Chosen, this, [this] { model_.SetVectors(Chosen()); });
+}
+
+QMenu* VectorEntries::ScaleMenu() const {
+    return scales_->Menu();
 }
 
 VectorChoice VectorEntries::Chosen() const {
     VectorChoice choice;
     for (int v = 0; v < VectorChoice::Count; ++v)
         choice.shown[v] = vectorEntries_[v]->isChecked();
-    if (const QAction* checked = scales_->checkedAction())
-        choice.scale = checked->data().toDouble();
+    if (const QVariant checked = scales_->Checked(); checked.isValid())
+        choice.scale = checked.toDouble();
     return choice;
 }
 
@@ -74,10 +77,7 @@ void VectorEntries::ShowChoice(const VectorChoice& choice) {
         const QSignalBlocker quiet(vectorEntries_[v]);
         vectorEntries_[v]->setChecked(choice.shown[v]);
     }
-    for (QAction* action : scales_->actions()) {
-        const QSignalBlocker quiet(action);
-        action->setChecked(action->data().toDouble() == choice.scale);
-    }
+    scales_->Show(choice.scale);
 }
 
 void VectorEntries::SetObserver(Observer observer) {

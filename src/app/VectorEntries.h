@@ -8,8 +8,8 @@
 #include <array>
 
 class QAction;
-class QActionGroup;
 class QMenu;
+class RadioSubmenu;
 class RunModel;
 class TPlotChart;
 
@@ -24,7 +24,7 @@ public:
     VectorEntries(RunModel& model, TPlotChart& chart, QObject* parent = nullptr);
 
     QMenu* VectorsMenu() const { return vectorsMenu_; }
-    QMenu* ScaleMenu() const { return scaleMenu_; }
+    QMenu* ScaleMenu() const;
     QAction* VectorEntry(VectorChoice::Vector vector) const { return vectorEntries_[vector]; }
     // Seen from Oxy no fictitious force acts: its entries are off there.
     void SetObserver(Observer observer);
@@ -38,7 +38,6 @@ private:
 
     RunModel& model_;
     QMenu* vectorsMenu_ = nullptr;
-    QMenu* scaleMenu_ = nullptr;
     std::array<QAction*, VectorChoice::Count> vectorEntries_{};
-    QActionGroup* scales_ = nullptr;
+    RadioSubmenu* scales_ = nullptr;
 };
