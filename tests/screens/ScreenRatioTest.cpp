@@ -1,10 +1,9 @@
-#include "FormFixture.h"
 #include "PictureCheck.h"
-#include "ScreenNamed.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
+#include "TwoScreensFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,15 +35,10 @@ void ExpectPaintedFor(TPlotChart& chart, int scale, QSize layout, const char* wh
     EXPECT_SAME_PICTURE(chart.Picture(), chart.RenderFromScratch()) << when;
 }
 
-class TwoScreens : public FormTest {
+class TwoScreens : public TwoScreensTest {
 protected:
     void SetUp() override {
-        projector = ScreenNamed(QStringLiteral("projector"));
-        laptop = ScreenNamed(QStringLiteral("laptop"));
-        ASSERT_NE(projector, nullptr) << "run with the two-screens configuration";
-        ASSERT_NE(laptop, nullptr) << "run with the two-screens configuration";
-        ASSERT_EQ(laptop->devicePixelRatio(), 2.0);
-        FormTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TwoScreensTest::SetUp());
         MoveTo(*form, projector);
     }
 
@@ -52,9 +46,6 @@ protected:
         for (int i = 0; i < ticks; ++i)
             emit form->Timer1->OnTimer();
     }
-
-    QScreen* projector = nullptr;
-    QScreen* laptop = nullptr;
 };
 
 TEST_F(TwoScreens, TheMainChartRepaintsForTheNewRatioAtOnceRunningOrStopped) {

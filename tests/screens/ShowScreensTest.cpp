@@ -1,8 +1,7 @@
-#include "FormFixture.h"
-#include "ScreenNamed.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
+#include "TwoScreensFixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,16 +19,8 @@
 
 namespace {
 
-class ShowScreensTest : public FormTest {
+class ShowScreensTest : public TwoScreensTest {
 protected:
-    void SetUp() override {
-        projector = ScreenNamed(QStringLiteral("projector"));
-        laptop = ScreenNamed(QStringLiteral("laptop"));
-        ASSERT_NE(projector, nullptr) << "run with the two-screens configuration";
-        ASSERT_NE(laptop, nullptr) << "run with the two-screens configuration";
-        FormTest::SetUp();
-    }
-
     // The main window where the teacher keeps it, as the window system puts
     // a window dragged there.
     void KeepMainWindowOn(QScreen* screen) {
@@ -51,9 +42,6 @@ protected:
         EXPECT_EQ(show.screen(), screen) << when;
         EXPECT_EQ(show.windowHandle()->geometry(), screen->geometry()) << when;
     }
-
-    QScreen* projector = nullptr;
-    QScreen* laptop = nullptr;
 };
 
 TEST_F(ShowScreensTest, OpensFullScreenOnTheScreenWithoutTheMainWindow) {

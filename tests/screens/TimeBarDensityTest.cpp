@@ -1,9 +1,8 @@
-#include "FormFixture.h"
 #include "PictureCheck.h"
-#include "ScreenNamed.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
+#include "TwoScreensFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,15 +49,10 @@ BarSeen Measure(QSlider& bar) {
     return {longest / ratio, grooveRows / ratio};
 }
 
-class TimeBarDensityTest : public FormTest {
+class TimeBarDensityTest : public TwoScreensTest {
 protected:
     void SetUp() override {
-        projector = ScreenNamed(QStringLiteral("projector"));
-        laptop = ScreenNamed(QStringLiteral("laptop"));
-        ASSERT_NE(projector, nullptr) << "run with the two-screens configuration";
-        ASSERT_NE(laptop, nullptr) << "run with the two-screens configuration";
-        ASSERT_EQ(laptop->devicePixelRatio(), 2.0);
-        FormTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TwoScreensTest::SetUp());
         KeepOn(*form, laptop);
     }
     // The main window where the teacher keeps it.
@@ -86,9 +80,6 @@ protected:
         entry->trigger();
         QApplication::processEvents();
     }
-
-    QScreen* projector = nullptr;
-    QScreen* laptop = nullptr;
 };
 
 // Full screen on the projector the show window is at zoom 2: the bar's
