@@ -36,7 +36,8 @@ public:
     GraphsWindow* OpenedGraphsWindow() const { return graphs_; }
 
 signals:
-    // Asked for from the show window: the main window's Start/Stop and Wyczyść.
+    // Asked for from the show window and the graphs: the main window's
+    // Start/Stop and Wyczyść.
     void StartStopRequested();
     void ClearRequested();
     // Asked for from a chart's menu, the show window or the graphs: a step

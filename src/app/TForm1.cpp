@@ -223,7 +223,8 @@ void TForm1::WireHandlers() {
     connect(model_, &RunModel::VectorsChanged, this, &TForm1::DescribeChartTime);
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, &TForm1::ShowTime);
-    // The show window asks for what only this window's buttons do.
+    // The show window, the graphs and the chart menus ask for what only this
+    // window's buttons and run do.
     connect(aids_, &LessonAids::StartStopRequested, SpeedButton3, &TSpeedButton::click);
     connect(aids_, &LessonAids::ClearRequested, SpeedButton4, &TSpeedButton::click);
     connect(aids_, &LessonAids::StepForwardRequested, this, &TForm1::StepForward);

@@ -78,7 +78,8 @@ public:
 
     // The run: the values read at the last reset and the time since.
     const RunState& Snapshot() const { return run_; }
-    RunModel* Run() const { return model_; }
+    // The run model that every view reads and follows.
+    RunModel* Model() const { return model_; }
     const Scene& SceneItems() const { return scene_; }
     QString DecimalSeparator() const { return decimalSeparator_; }
     Observer CurrentObserver() const;

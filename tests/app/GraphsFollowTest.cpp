@@ -42,7 +42,7 @@ protected:
         QTest::keyClick(graphs, key);
         QApplication::processEvents();
     }
-    const RunState& Run() const { return form->Run()->State(); }
+    const RunState& Run() const { return form->Model()->State(); }
 
     // The column the chart draws `time` in, as its mapping rule puts it.
     static int ColumnOf(const TPlotChart& chart, double time) {
@@ -69,7 +69,7 @@ protected:
 // between two steps, a click on the step's own column moves the run onto it.
 TEST_F(GraphsFollowTest, AClickMovesTheRunToTheNearestStepEitherWay) {
     Ticks(*form, 50);
-    ASSERT_FALSE(form->Run()->Running());
+    ASSERT_FALSE(form->Model()->Running());
     TPlotChart& speed = *graphs->Chart(GraphsWindow::Speed);
     ASSERT_EQ(speed.RangeHiX(), 10.0);
     ASSERT_GT(speed.PlottingArea().width() / 100, 2) << "a step spans more than two pixels";
@@ -91,7 +91,7 @@ TEST_F(GraphsFollowTest, AClickMovesTheRunToTheNearestStepEitherWay) {
     }
 
     // At ×¼ two ticks leave the run half way from step 50 to step 51.
-    form->Run()->SetTempo(1);
+    form->Model()->SetTempo(1);
     Ticks(*form, 2);
     ASSERT_EQ(Run().step, 50);
     ASSERT_EQ(Run().quarter, 2);

@@ -44,7 +44,7 @@ protected:
         form->NumEdit4->SetText(Typed(vy));
         form->NumEdit5->SetText(Typed(omega));
         QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-        const MotionParameters& motion = form->Run()->State().motion;
+        const MotionParameters& motion = form->Model()->State().motion;
         ASSERT_EQ(motion.x0, Typed(x0).toDouble());
         ASSERT_EQ(motion.y0, Typed(y0).toDouble());
         ASSERT_EQ(motion.omega, Typed(omega).toDouble());
@@ -87,7 +87,7 @@ TEST_F(GraphsReadableTest, EveryScaleNumberIsWholeAtAnyValue) {
         ASSERT_NO_FATAL_FAILURE(
             Enter(c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]));
         GraphsWindow* graphs = Open();
-        form->Run()->SetTempo(c.tempo);
+        form->Model()->SetTempo(c.tempo);
         Ticks(c.ticks);
         for (const GraphsWindow::Graph g : AllGraphs) {
             SCOPED_TRACE(g);
@@ -105,7 +105,7 @@ TEST_F(GraphsReadableTest, EveryScaleNumberIsWholeAtAnyValue) {
                 EXPECT_LE(ticks.Label(value).size(), 6u) << ticks.Label(value);
         }
         graphs->close();
-        form->Run()->SetTempo(RunModel::DesignedTempo);
+        form->Model()->SetTempo(RunModel::DesignedTempo);
     }
 }
 

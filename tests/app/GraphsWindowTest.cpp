@@ -114,7 +114,7 @@ TEST_F(GraphsWindowTest, OpenedLateItEqualsOneOpenFromTheStart) {
 TEST_F(GraphsWindowTest, SamplesAndCursorLieWhereTheMappingPutsThem) {
     GraphsWindow* graphs = Open(*form);
     Ticks(*form, 30);
-    const RunState& run = form->Run()->State();
+    const RunState& run = form->Model()->State();
     GraphSamples samples(run.motion, run.stepSeconds);
     samples.ExtendTo(run.step);
     const TPlotChart& distance = *graphs->Chart(GraphsWindow::Distance);
@@ -163,7 +163,7 @@ TEST_F(GraphsWindowTest, AxesGrowWithTheRun) {
     Ticks(*form, 1);
     for (const GraphsWindow::Graph g : AllGraphs)
         EXPECT_EQ(graphs->Chart(g)->RangeHiX(), 20.0);
-    GraphSamples samples(form->Run()->State().motion, 0.1);
+    GraphSamples samples(form->Model()->State().motion, 0.1);
     samples.ExtendTo(101);
     double largest = 0;
     for (const GraphSample& s : samples.Samples())
@@ -183,32 +183,32 @@ TEST_F(GraphsWindowTest, TheCursorFollowsStepsAndAClickMovesTheRunWhenStopped) {
     const auto cursorColumn = [&] { return PixelOf(speed, *speed.CursorX(), 0).x(); };
     const int at50 = cursorColumn();
     Key(graphs, Qt::Key_F7);
-    EXPECT_EQ(form->Run()->State().step, 49);
+    EXPECT_EQ(form->Model()->State().step, 49);
     EXPECT_LT(cursorColumn(), at50);
     Key(graphs, Qt::Key_F8);
-    EXPECT_EQ(form->Run()->State().step, 50);
+    EXPECT_EQ(form->Model()->State().step, 50);
     EXPECT_EQ(cursorColumn(), at50);
     // ← and → step as in the show window.
     Key(graphs, Qt::Key_Left);
-    EXPECT_EQ(form->Run()->State().step, 49);
+    EXPECT_EQ(form->Model()->State().step, 49);
     Key(graphs, Qt::Key_Right);
-    EXPECT_EQ(form->Run()->State().step, 50);
+    EXPECT_EQ(form->Model()->State().step, 50);
 
     const QPoint at2s = PixelOf(speed, 2.0, 0.5);
     QTest::mouseClick(&speed, Qt::LeftButton, {}, at2s);
     QApplication::processEvents();
-    EXPECT_EQ(form->Run()->State().step, 20);
+    EXPECT_EQ(form->Model()->State().step, 20);
     EXPECT_NEAR(*speed.CursorX(), 2.0, 1e-9);
 
     Key(graphs, Qt::Key_F5);
-    ASSERT_TRUE(form->Run()->Running());
+    ASSERT_TRUE(form->Model()->Running());
     QTest::mouseClick(&speed, Qt::LeftButton, {}, PixelOf(speed, 4.0, 0.5));
-    EXPECT_EQ(form->Run()->State().step, 20) << "running: the click does nothing";
+    EXPECT_EQ(form->Model()->State().step, 20) << "running: the click does nothing";
     Key(graphs, Qt::Key_F8);
-    EXPECT_FALSE(form->Run()->Running()) << "a step stops the run";
-    EXPECT_EQ(form->Run()->State().step, 21);
+    EXPECT_FALSE(form->Model()->Running()) << "a step stops the run";
+    EXPECT_EQ(form->Model()->State().step, 21);
     Key(graphs, Qt::Key_F6);
-    EXPECT_EQ(form->Run()->State().step, 0);
+    EXPECT_EQ(form->Model()->State().step, 0);
     EXPECT_EQ(graphs->SampleCount(), 1u);
 }
 
@@ -216,14 +216,14 @@ TEST_F(GraphsWindowTest, TheCursorFollowsStepsAndAClickMovesTheRunWhenStopped) {
 // take the run, the cursor stands at the instant shown.
 TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
     GraphsWindow* graphs = Open(*form);
-    form->Run()->SetTempo(1); // ×¼
+    form->Model()->SetTempo(1); // ×¼
     Ticks(*form, 7);
     const TPlotChart& angle = *graphs->Chart(GraphsWindow::Angle);
     EXPECT_NEAR(*angle.CursorX(), 0.175, 1e-12);
     EXPECT_EQ(graphs->SampleCount(), 2u) << "the steps up to the instant";
     EXPECT_TRUE(graphs->accessibleDescription().startsWith(QStringLiteral("t = 0.175 s")))
         << "thousandths at ×¼, as every window shows the time";
-    form->Run()->SetTempo(RunModel::DesignedTempo);
+    form->Model()->SetTempo(RunModel::DesignedTempo);
     Ticks(*form, 40);
     ShowWindow* show = form->OpenShowWindow();
     QApplication::setActiveWindow(show);
@@ -231,8 +231,8 @@ TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
     EXPECT_EQ(*angle.CursorX(), 0.0);
     EXPECT_EQ(graphs->SampleCount(), 1u);
     Key(show, Qt::Key_End);
-    EXPECT_NEAR(*angle.CursorX(), form->Run()->State().time, 1e-12);
-    EXPECT_EQ(form->Run()->State().step, 41);
+    EXPECT_NEAR(*angle.CursorX(), form->Model()->State().time, 1e-12);
+    EXPECT_EQ(form->Model()->State().step, 41);
     EXPECT_EQ(graphs->SampleCount(), 42u);
 }
 
@@ -241,16 +241,16 @@ TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
 TEST_F(GraphsWindowTest, KeysAndClicksWhenTheRunIsHalted) {
     GraphsWindow* graphs = Open(*form);
     Key(graphs, Qt::Key_F5);
-    ASSERT_TRUE(form->Run()->Running());
+    ASSERT_TRUE(form->Model()->Running());
     Ticks(*form, 30);
     form->RadioGroup1->Button(1)->click(); // another observer: the run halts
     ASSERT_FALSE(form->Timer1->Enabled());
-    EXPECT_FALSE(form->Run()->Running());
+    EXPECT_FALSE(form->Model()->Running());
     Key(graphs, Qt::Key_F8);
-    EXPECT_EQ(form->Run()->State().step, 1);
+    EXPECT_EQ(form->Model()->State().step, 1);
     TPlotChart& distance = *graphs->Chart(GraphsWindow::Distance);
     QTest::mouseClick(&distance, Qt::LeftButton, {}, PixelOf(distance, 0.0, 0.5) + QPoint(1, 0));
-    EXPECT_EQ(form->Run()->State().step, 0) << "the nearest step to the click";
+    EXPECT_EQ(form->Model()->State().step, 0) << "the nearest step to the click";
 }
 
 TEST_F(GraphsWindowTest, CopyAllPutsTheThreeGraphsOnTheClipboard) {

@@ -142,7 +142,7 @@ TEST_F(RunControl, AFailingStepShowsOneBoxAndHaltsTheRun) {
     EXPECT_NEAR(form->Snapshot().time, timeBefore + 0.1, 1e-9);
     EXPECT_EQ(form->SceneItems().PointMark->X1, pointBefore);
     // Every view reads the time the failed step took.
-    EXPECT_EQ(form->Run()->State().time, form->Snapshot().time);
+    EXPECT_EQ(form->Model()->State().time, form->Snapshot().time);
     EXPECT_TRUE(
         form->PlotChart1->accessibleDescription().contains(DescribeTime(form->Snapshot().time)));
     ExpectState(true, "Stop", false);

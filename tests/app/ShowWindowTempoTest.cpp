@@ -59,7 +59,7 @@ TEST_F(FormTest, TheShowWindowsTempoKeysTickTheTempoInEveryMenu) {
         SCOPED_TRACE(tempo.toStdString());
         QTest::keyClick(show, press.key);
         QApplication::processEvents();
-        ASSERT_EQ(TimeEntries::TempoText(form->Run()->Tempo()), tempo);
+        ASSERT_EQ(TimeEntries::TempoText(form->Model()->Tempo()), tempo);
         for (const TimeEntries* entries : menus)
             EXPECT_EQ(Ticked(*entries), tempo);
     }

@@ -73,7 +73,7 @@ protected:
         QTest::mouseClick(time.TempoMenu(), Qt::LeftButton, {},
                           time.TempoMenu()->actionGeometry(entry).center());
         CloseChartMenu();
-        ASSERT_EQ(f.Run()->Tempo(), quarters);
+        ASSERT_EQ(f.Model()->Tempo(), quarters);
     }
     static void Key(QWidget* window, Qt::Key key, bool repeat = false) {
         QTest::simulateEvent(window, true, key, {}, QString(), repeat);
@@ -156,20 +156,20 @@ TEST_F(TimeControlTest, SlowTempoShowsTheInstantBetweenStepsAndTheLabelSaysSo) {
     // The tempo changes at the next tick and keeps the time; Wyczyść keeps it.
     QApplication::setActiveWindow(show);
     Key(show, Qt::Key_Plus);
-    EXPECT_EQ(form->Run()->Tempo(), 2);
+    EXPECT_EQ(form->Model()->Tempo(), 2);
     EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.18 s   ×½"));
     Ticks(*form, 1);
     EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.23 s   ×½"));
     for (int i = 0; i < 5; ++i)
         Key(show, Qt::Key_Plus);
-    EXPECT_EQ(form->Run()->Tempo(), 16) << "×4 at most";
+    EXPECT_EQ(form->Model()->Tempo(), 16) << "×4 at most";
     EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s   ×4"));
     Key(show, Qt::Key_Minus);
     Key(show, Qt::Key_Minus);
     EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s")) << "×1 says no tempo";
     Key(show, Qt::Key_Minus);
     QTest::keyClick(form.get(), Qt::Key_F6);
-    EXPECT_EQ(form->Run()->Tempo(), 2);
+    EXPECT_EQ(form->Model()->Tempo(), 2);
 }
 
 // Forward k then back k is as though nothing had been stepped, in every view.
@@ -336,7 +336,7 @@ TEST_F(TimeControlTest, EveryPlaceShowsTheTimeWithTheTempoDecimals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         QTest::keyClick(form.get(), Qt::Key_F6);
-        form->Run()->SetTempo(c.tempo);
+        form->Model()->SetTempo(c.tempo);
         Ticks(*form, c.ticks);
         const QString time = QString::fromLatin1(c.time);
         EXPECT_TRUE(show->TimeLabel()->text().startsWith(QStringLiteral("t = %1 s").arg(time)))
@@ -354,7 +354,7 @@ TEST_F(TimeControlTest, EveryPlaceShowsTheTimeWithTheTempoDecimals) {
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("t = 1.2 s")))
         << QToolTip::text().toStdString();
-    form->Run()->SetTempo(2);
+    form->Model()->SetTempo(2);
     EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("t = 1.20 s")))
         << "a new tempo, the same instant: " << QToolTip::text().toStdString();
     QToolTip::hideText();
