@@ -1,10 +1,10 @@
 #include "ChartMenu.h"
 #include "FormFixture.h"
 #include "GraphsWindow.h"
+#include "MotionFields.h"
 #include "RunModel.h"
 #include "ScaleTicks.h"
 #include "ShowWindow.h"
-#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TSpeedButton.h"
 #include "TTimer.h"
@@ -28,26 +28,8 @@ protected:
         FormTest::SetUp();
         QApplication::setActiveWindow(form.get());
     }
-    // The five fields as a teacher types them, read by Wyczyść. The fields
-    // take a point and no exponent: "1e300" is typed as a one, three hundred
-    // zeros and ".0".
-    static QString Typed(const char* value) {
-        QString text = QString::fromLatin1(value);
-        if (const qsizetype e = text.indexOf(u'e'); e >= 0)
-            text = text.left(e) + QString(text.mid(e + 1).toInt(), u'0');
-        return text.contains(u'.') ? text : text + QStringLiteral(".0");
-    }
     void Enter(const char* x0, const char* y0, const char* vx, const char* vy, const char* omega) {
-        form->NumEdit1->SetText(Typed(x0));
-        form->NumEdit2->SetText(Typed(y0));
-        form->NumEdit3->SetText(Typed(vx));
-        form->NumEdit4->SetText(Typed(vy));
-        form->NumEdit5->SetText(Typed(omega));
-        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-        const MotionParameters& motion = form->Model()->State().motion;
-        ASSERT_EQ(motion.x0, Typed(x0).toDouble());
-        ASSERT_EQ(motion.y0, Typed(y0).toDouble());
-        ASSERT_EQ(motion.omega, Typed(omega).toDouble());
+        EnterMotion(*form, x0, y0, vx, vy, omega);
     }
     GraphsWindow* Open() {
         QTest::keyClick(form.get(), Qt::Key_F9);

@@ -2,11 +2,11 @@
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
 #include "FormFixture.h"
+#include "MotionFields.h"
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ScaleTicks.h"
 #include "ShowWindow.h"
-#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -273,12 +273,7 @@ TEST_F(GraphsWindowTest, CopyAllPutsTheThreeGraphsOnTheClipboard) {
 // 4.0 s: both angle curves stop on one side and go on from the other, with
 // no steep line between.
 TEST_F(GraphsWindowTest, ThePathThroughTheOriginLeavesAGapInTheAngleCurves) {
-    form->NumEdit1->SetText(QStringLiteral("5.00"));
-    form->NumEdit2->SetText(QStringLiteral("0.00"));
-    form->NumEdit3->SetText(QStringLiteral("-1.27"));
-    form->NumEdit4->SetText(QStringLiteral("0.00"));
-    form->NumEdit5->SetText(QStringLiteral("0.400"));
-    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton); // Wyczyść reads them
+    ASSERT_NO_FATAL_FAILURE(EnterMotion(*form, "5.00", "0.00", "-1.27", "0.00", "0.400"));
     GraphsWindow* graphs = Open(*form);
     graphs->resize(1280, 720);
     QApplication::processEvents();
