@@ -51,6 +51,7 @@
 #include "TForm1.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
+#include "TimeControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -347,7 +348,7 @@ BENCHMARK(ShowOpen)->Arg(86400)->Arg(864000)->ArgName("steps")->Iterations(4)->U
 std::unique_ptr<TForm1> FormAtStep(TApplication& application, long steps) {
     auto form = FormWithTrace(application, 0, 0);
     form->show();
-    form->ShowStep(steps);
+    form->Time()->GoToStep(steps);
     QApplication::processEvents();
     return form;
 }
@@ -361,12 +362,12 @@ void StepBack(benchmark::State& state) {
     for (auto _ : state) {
         if (taken == InARow) {
             state.PauseTiming();
-            form->ShowStep(steps);
+            form->Time()->GoToStep(steps);
             QApplication::processEvents();
             taken = 0;
             state.ResumeTiming();
         }
-        form->StepBack();
+        form->Time()->StepBack();
         QApplication::processEvents();
         ++taken;
     }
@@ -387,7 +388,7 @@ void ScrubDrag(benchmark::State& state) {
     constexpr long Move = 864; // 1 % of a day's run
     bool back = true;
     for (auto _ : state) {
-        form->ShowStep(back ? steps - Move : steps);
+        form->Time()->GoToStep(back ? steps - Move : steps);
         QApplication::processEvents();
         back = !back;
     }
@@ -404,10 +405,10 @@ void ScrubJump(benchmark::State& state) {
     const bool back = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form->ShowStep(back ? Day : 0);
+        form->Time()->GoToStep(back ? Day : 0);
         QApplication::processEvents();
         state.ResumeTiming();
-        form->ShowStep(back ? 0 : Day);
+        form->Time()->GoToStep(back ? 0 : Day);
         QApplication::processEvents();
     }
 }
@@ -471,7 +472,7 @@ void RunMemory(benchmark::State& state) {
         TApplication application;
         auto form = FormWithTrace(application, 0, 0);
         const auto before = mallinfo2().uordblks + mallinfo2().hblkhd;
-        form->ShowStep(Steps);
+        form->Time()->GoToStep(Steps);
         const auto after = mallinfo2().uordblks + mallinfo2().hblkhd;
         perStep = static_cast<double>(after - before) / Steps;
     }

@@ -8,9 +8,10 @@
 #include "VectorEntries.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
-ChartMenu::ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent)
+ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObject* parent)
     : QObject(parent), model_(model), chart_(chart), menu_(chart.ContextMenu()) {
     menu_->setToolTipsVisible(true);
     AddClipboardEntries();
@@ -18,13 +19,8 @@ ChartMenu::ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent)
     vectors_ = new VectorEntries(model_, chart_, this);
     AddPresetEntries();
     menu_->addSeparator();
-    time_ = new TimeEntries(model_, chart_, this);
-    connect(time_, &TimeEntries::StepForwardChosen, this, &ChartMenu::StepForwardChosen);
-    connect(time_, &TimeEntries::StepBackChosen, this, &ChartMenu::StepBackChosen);
-    showWindow_ = menu_->addAction(QStringLiteral("Pokaz: oba układy (F11)"), this,
-                                   &ChartMenu::ShowWindowChosen);
-    graphs_ =
-        menu_->addAction(QStringLiteral("Wykresy w czasie (F9)"), this, &ChartMenu::GraphsChosen);
+    time_ = new TimeEntries(model_, time, chart_, this);
+    AddWindowEntries();
     // The observer changes only with a reset.
     vectors_->SetObserver(model_.State().observer);
     connect(&model_, &RunModel::WasReset, this,
@@ -38,6 +34,17 @@ void ChartMenu::AddClipboardEntries() {
         menu_->addAction(QStringLiteral("Kopiuj ustawienia"), this, &ChartMenu::CopySetupChosen);
     pasteSetup_ =
         menu_->addAction(QStringLiteral("Wklej ustawienia"), this, &ChartMenu::PasteSetupChosen);
+}
+
+void ChartMenu::AddWindowEntries() {
+    const auto add = [this](const QString& text, Qt::Key key) {
+        QAction* entry = menu_->addAction(text);
+        entry->setShortcut(QKeySequence(key));
+        entry->setAutoRepeat(false);
+        return entry;
+    };
+    showWindow_ = add(QStringLiteral("Pokaz: oba układy"), Qt::Key_F11);
+    graphs_ = add(QStringLiteral("Wykresy w czasie"), Qt::Key_F9);
 }
 
 void ChartMenu::AddPresetEntries() {

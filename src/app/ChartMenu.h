@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class RunModel;
+class TimeControl;
 class TimeEntries;
 class TPlotChart;
 class VectorEntries;
@@ -15,12 +16,14 @@ class VectorEntries;
 // The program's entries in the main chart's right-button menu, after the
 // chart's own "Kopiuj wykres": the path's numbers and the set-up through the
 // clipboard; which vectors are drawn on the moving point and at what scale
-// (these only change what is drawn, the run goes on); the ready examples.
+// (these only change what is drawn, the run goes on); the ready examples;
+// the time; the show window (F11) and the graphs (F9), whose entries are the
+// actions that own those keys.
 class ChartMenu : public QObject {
     Q_OBJECT
 
 public:
-    ChartMenu(RunModel& model, TPlotChart& chart, QObject* parent = nullptr);
+    ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObject* parent = nullptr);
 
     VectorChoice Vectors() const;
     QMenu* VectorsMenu() const;
@@ -41,14 +44,11 @@ signals:
     void PasteSetupChosen();
     // The place of the example in Presets::All().
     void PresetChosen(int index);
-    void ShowWindowChosen();
-    void GraphsChosen();
-    void StepForwardChosen();
-    void StepBackChosen();
 
 private:
     void AddClipboardEntries();
     void AddPresetEntries();
+    void AddWindowEntries();
 
     RunModel& model_;
     TPlotChart& chart_;

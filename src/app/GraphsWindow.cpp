@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
+#include "TimeControl.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -112,8 +113,9 @@ ChartItem MarkAt(double x, double y, TColor color) {
 
 } // namespace
 
-GraphsWindow::GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
-    : QWidget(&mainWindow, Qt::Window), model_(model) {
+GraphsWindow::GraphsWindow(RunModel& model, TimeControl& time, QWidget& mainWindow,
+                           TColor windColor, QAction* showWindow)
+    : QWidget(&mainWindow, Qt::Window), model_(model), time_(time), showWindow_(showWindow) {
     setWindowTitle(QStringLiteral("Vantelo: wykresy w czasie"));
     setAccessibleName(windowTitle());
     setFont(mainWindow.font());
@@ -181,22 +183,19 @@ TPlotChart* GraphsWindow::CreateChart(Graph graph, const QString& title, const Q
 }
 
 void GraphsWindow::AddKeys() {
+    // F5 to F8 and F11 as in the other windows.
+    addActions(time_.Actions());
+    addAction(showWindow_);
     const auto key = [this](Qt::Key k, auto action, bool repeats) {
         auto* shortcut = new QShortcut(QKeySequence(k), this, action);
         shortcut->setAutoRepeat(repeats);
     };
+    // ← and → as in the show window; held, they step on and on.
     key(
-        Qt::Key_F5, [this] { emit StartStopRequested(); }, false);
+        Qt::Key_Left, [this] { time_.StepBack(); }, true);
     key(
-        Qt::Key_F6, [this] { emit ClearRequested(); }, false);
-    for (const Qt::Key back : {Qt::Key_F7, Qt::Key_Left})
-        key(
-            back, [this] { emit StepBackRequested(); }, true);
-    for (const Qt::Key forward : {Qt::Key_F8, Qt::Key_Right})
-        key(
-            forward, [this] { emit StepForwardRequested(); }, true);
-    key(
-        Qt::Key_F11, [this] { emit ShowWindowRequested(); }, false);
+        Qt::Key_Right, [this] { time_.StepForward(); }, true);
+    // The key that opened the window closes it again.
     key(
         Qt::Key_F9, [this] { close(); }, false);
     key(
@@ -509,6 +508,6 @@ bool GraphsWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const RunState& run = model_.State();
     if (const auto step = StepAt(*chart, at.x()); step && (*step != run.step || run.quarter != 0))
-        emit InstantRequested(*step * RunState::QuartersPerStep);
+        time_.GoToStep(*step);
     return QWidget::eventFilter(watched, event);
 }

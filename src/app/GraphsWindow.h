@@ -15,6 +15,7 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class RunModel;
+class TimeControl;
 class TPlotChart;
 
 // The graphs over time: how far the point is from the origin, how fast it
@@ -30,8 +31,9 @@ public:
     enum Graph { Distance, Speed, Angle, GraphCount };
 
     // A window of its own over `mainWindow`, whose look it takes; the
-    // charts' margins in `windColor`.
-    GraphsWindow(RunModel& model, QWidget& mainWindow, TColor windColor);
+    // charts' margins in `windColor`. `showWindow` opens the show window (F11).
+    GraphsWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, TColor windColor,
+                 QAction* showWindow);
 
     // Shows the window with the run so far; an open one is raised.
     void Open();
@@ -50,17 +52,6 @@ public:
     static constexpr TColor InertialColor = 0xFF1F4FD0u;
     static constexpr TColor RotatingColor = 0xFFD02020u;
     static constexpr TColor CursorColor = 0xFF808080u;
-
-signals:
-    // F11: the show window, opened or raised, as from the main window.
-    void ShowWindowRequested();
-    // F5, F6, F7 and F8 (← and → as in the show window), as in the other
-    // windows, and a click on a graph.
-    void StartStopRequested();
-    void ClearRequested();
-    void StepForwardRequested();
-    void StepBackRequested();
-    void InstantRequested(qint64 quarters);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +86,8 @@ private:
     std::optional<std::int64_t> StepAt(const TPlotChart& chart, int column) const;
 
     RunModel& model_;
+    TimeControl& time_;
+    QAction* showWindow_;
     std::array<TPlotChart*, GraphCount> charts_{};
     std::array<QAction*, GraphCount> copyAll_{};
     std::optional<GraphSamples> samples_;

@@ -8,8 +8,9 @@
 // The run as every view reads it: the state the main window's run has
 // reached (the values read at its last reset, not the fields as they are
 // now), and the arrows chosen for the moving point. The main window
-// publishes its run here after every reset and step; views read the state
-// and follow the signals, and none of them knows the window.
+// publishes a reset here, the time control every move of the time after it;
+// views read the state and follow the signals, and none of them knows the
+// window.
 class RunModel : public QObject {
     Q_OBJECT
 
@@ -19,13 +20,13 @@ public:
     const RunState& State() const { return state_; }
     const VectorChoice& Vectors() const { return vectors_; }
     // Quarters of a step the run goes on each tick: 1 (×¼), 2, 4 (×1), 8, 16 (×4).
+    // A run starts at one step a tick, as designed.
     int Tempo() const { return tempo_; }
     // Whether the run goes on by itself, tick after tick.
     bool Running() const { return running_; }
     // Whether O'x'y' is covered for the class's prediction: no view gives
     // away what it shows until the cover is lifted.
     bool Covered() const { return covered_; }
-    static constexpr int DesignedTempo = 4;
     // The moving point as the run has it, seen by `observer` at `time`.
     VectorArrows::Situation SituationAt(Observer observer, double time) const;
 
@@ -53,7 +54,7 @@ signals:
 private:
     RunState state_;
     VectorChoice vectors_;
-    int tempo_ = DesignedTempo;
+    int tempo_ = RunState::QuartersPerStep;
     bool running_ = false;
     bool covered_ = false;
 };

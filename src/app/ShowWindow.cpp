@@ -7,6 +7,7 @@
 #include "ShowScreens.h"
 #include "TPlotChart.h"
 #include "TimeBarStyle.h"
+#include "TimeControl.h"
 #include "TimeEntries.h"
 #include "VectorArrows.h"
 #include "VectorEntries.h"
@@ -33,18 +34,10 @@ namespace {
 // "t = 6.025 s   ×¼": the time with the decimals the tempo's steps need.
 QString TimeText(double time, int tempo) {
     QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, tempo));
-    if (tempo != RunModel::DesignedTempo)
-        text += QStringLiteral("   ") + TimeEntries::TempoText(tempo);
+    // At one step a tick, as designed, the tempo goes unsaid.
+    if (tempo != RunState::QuartersPerStep)
+        text += QStringLiteral("   ") + TimeControl::TempoText(tempo);
     return text;
-}
-
-// The tempo one entry faster (+1) or slower (-1), the fastest and slowest kept.
-int NextTempo(int tempo, int direction) {
-    const TimeEntries::Tempo* tempos = TimeEntries::Tempos();
-    int place = 0;
-    while (place < TimeEntries::TempoCount - 1 && tempos[place].quarters != tempo)
-        ++place;
-    return tempos[std::clamp(place + direction, 0, TimeEntries::TempoCount - 1)].quarters;
 }
 
 // The time as long as a lesson makes it, to size the label for.
@@ -66,9 +59,10 @@ QFont TextFont(const QFont& windowFont, int pixels) {
 
 } // namespace
 
-ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
-    : QWidget(&mainWindow, Qt::Window), model_(model), mainWindow_(mainWindow),
-      windColor_(windColor) {
+ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, TColor windColor,
+                       QAction* graphs)
+    : QWidget(&mainWindow, Qt::Window), model_(model), time_(time), mainWindow_(mainWindow),
+      windColor_(windColor), graphs_(graphs) {
     setWindowTitle(QStringLiteral("Vantelo: pokaz"));
     setAccessibleName(windowTitle());
     setAccessibleDescription(
@@ -78,22 +72,20 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     setFont(mainWindow.font());
     setPalette(mainWindow.palette());
     setAutoFillBackground(true);
-    CreateSide(Side(Observer::Inertial), Observer::Inertial,
+    CreateSide(SideOf(Observer::Inertial), Observer::Inertial,
                QStringLiteral("Obserwator w układzie Oxy"));
-    CreateSide(Side(Observer::Rotating), Observer::Rotating,
+    CreateSide(SideOf(Observer::Rotating), Observer::Rotating,
                QStringLiteral("Obserwator w układzie O'x'y'"));
-    time_ = new QLabel(this);
-    time_->setAlignment(Qt::AlignCenter);
-    time_->setAccessibleName(QStringLiteral("Czas"));
+    timeLabel_ = new QLabel(this);
+    timeLabel_->setAlignment(Qt::AlignCenter);
+    timeLabel_->setAccessibleName(QStringLiteral("Czas"));
     bar_ = new QSlider(Qt::Horizontal, this);
     bar_->setAccessibleName(QStringLiteral("Pasek czasu"));
     // Made after the bar, so that it goes after it too.
     barStyle_ = new TimeBarStyle;
     barStyle_->setParent(this);
     bar_->setStyle(barStyle_);
-    connect(bar_, &QSlider::valueChanged, this, [this](int step) {
-        emit InstantRequested(std::int64_t{step} * RunState::QuartersPerStep);
-    });
+    connect(bar_, &QSlider::valueChanged, this, [this](int step) { time_.GoToStep(step); });
 
     cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
     auto* cover = static_cast<QLabel*>(cover_);
@@ -113,9 +105,9 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     coverEntry_->setShortcut(QKeySequence(Qt::Key_P));
     coverEntry_->setShortcutContext(Qt::WindowShortcut);
     coverEntry_->setAutoRepeat(false);
-    connect(coverEntry_, &QAction::toggled, this, &ShowWindow::ShowCover);
+    connect(coverEntry_, &QAction::toggled, this, &ShowWindow::CoverRotating);
     addAction(coverEntry_);
-    for (Frame& side : sides_)
+    for (Side& side : sides_)
         AddMenuEntries(side);
     AddKeys();
     connect(qApp, &QGuiApplication::screenRemoved, this, &ShowWindow::ScreenRemoved);
@@ -124,38 +116,38 @@ ShowWindow::ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor)
     connect(&model_, &RunModel::TempoChanged, this, [this] {
         // The time's decimals follow the tempo, in the label and the charts' descriptions.
         FollowVectors();
-        ShowTime();
+        WriteTime();
     });
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
-void ShowWindow::CreateSide(Frame& side, Observer observer, const QString& title) {
+void ShowWindow::CreateSide(Side& side, Observer observer, const QString& title) {
     side.observer = observer;
-    side.chart = new TPlotChart(this);
-    side.chart->SetWindColor(windColor_);
+    auto* chart = new TPlotChart(this);
+    chart->SetWindColor(windColor_);
     // The frames' names keep their capitals: "Wykres: obserwator w układzie O'x'y'".
     QString name = title;
     name[0] = name[0].toLower();
-    side.chart->setAccessibleName(QStringLiteral("Wykres: ") + name);
+    chart->setAccessibleName(QStringLiteral("Wykres: ") + name);
+    side.view.emplace(*chart, observer);
     side.title = new QLabel(title, this);
     side.title->setAlignment(Qt::AlignCenter);
 }
 
-void ShowWindow::AddMenuEntries(Frame& side) {
+void ShowWindow::AddMenuEntries(Side& side) {
     // Presenting full screen, the teacher changes the arrows here: the same
     // entries as the main window's menu, so a choice shows in both.
-    QMenu& menu = *side.chart->ContextMenu();
+    TPlotChart& chart = side.view->Chart();
+    QMenu& menu = *chart.ContextMenu();
     menu.addSeparator();
-    new VectorEntries(model_, *side.chart, this);
+    new VectorEntries(model_, chart, this);
     menu.addSeparator();
-    auto* time = new TimeEntries(model_, *side.chart, this);
-    connect(time, &TimeEntries::StepForwardChosen, this, &ShowWindow::StepForwardRequested);
-    connect(time, &TimeEntries::StepBackChosen, this, &ShowWindow::StepBackRequested);
-    menu.addAction(QStringLiteral("Wykresy w czasie (F9)"), this, &ShowWindow::GraphsRequested);
+    new TimeEntries(model_, time_, chart, this);
+    menu.addAction(graphs_);
     menu.addSeparator();
     menu.addAction(coverEntry_);
-    side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), *side.chart);
+    side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.
     connect(&menu, &QMenu::aboutToShow, this, [this, screens] { ListScreens(*screens); });
@@ -218,30 +210,34 @@ void ShowWindow::ScreenRemoved(QScreen* screen) {
 }
 
 void ShowWindow::AddKeys() {
-    const auto key = [this](Qt::Key k, auto action) {
+    // F5 to F9 as in the main window.
+    addActions(time_.Actions());
+    addAction(graphs_);
+    // Keys of this window's own, moving the same time as a video player's do.
+    const auto key = [this](Qt::Key k, auto action, bool repeats) {
         auto* shortcut = new QShortcut(QKeySequence(k), this, action);
-        shortcut->setAutoRepeat(false);
+        shortcut->setAutoRepeat(repeats);
     };
-    key(Qt::Key_F11, [this] { ToggleFullScreen(); });
-    key(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
-    key(Qt::Key_F5, [this] { emit StartStopRequested(); });
-    key(Qt::Key_F6, [this] { emit ClearRequested(); });
-    key(Qt::Key_F9, [this] { emit GraphsRequested(); });
-    // As in a video player.
-    key(Qt::Key_Space, [this] { emit StartStopRequested(); });
-    key(Qt::Key_Home, [this] { emit InstantRequested(0); });
-    key(Qt::Key_End, [this] { emit InstantRequested(model_.State().furthestQuarters); });
+    key(
+        Qt::Key_F11, [this] { ToggleFullScreen(); }, false);
+    key(
+        Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); }, false);
+    key(
+        Qt::Key_Space, [this] { time_.StartOrStop(); }, false);
+    key(
+        Qt::Key_Home, [this] { time_.GoTo(0); }, false);
+    key(
+        Qt::Key_End, [this] { time_.GoTo(model_.State().furthestQuarters); }, false);
     for (const Qt::Key faster : {Qt::Key_Plus, Qt::Key_Equal})
-        key(faster, [this] { model_.SetTempo(NextTempo(model_.Tempo(), 1)); });
-    key(Qt::Key_Minus, [this] { model_.SetTempo(NextTempo(model_.Tempo(), -1)); });
+        key(
+            faster, [this] { time_.Faster(); }, false);
+    key(
+        Qt::Key_Minus, [this] { time_.Slower(); }, false);
     // Held, a step key steps on and on.
-    const auto repeating = [this](Qt::Key k, auto action) {
-        new QShortcut(QKeySequence(k), this, action);
-    };
-    for (const Qt::Key forward : {Qt::Key_F8, Qt::Key_Right})
-        repeating(forward, [this] { emit StepForwardRequested(); });
-    for (const Qt::Key back : {Qt::Key_F7, Qt::Key_Left})
-        repeating(back, [this] { emit StepBackRequested(); });
+    key(
+        Qt::Key_Right, [this] { time_.StepForward(); }, true);
+    key(
+        Qt::Key_Left, [this] { time_.StepBack(); }, true);
 }
 
 void ShowWindow::ToggleFullScreen() {
@@ -291,9 +287,8 @@ void ShowWindow::Open() {
     if (!following_) {
         following_ = true;
         if (!built_) {
-            const MotionParameters& motion = model_.State().motion;
-            for (Frame& side : sides_)
-                side.scene.Build(*side.chart, motion.x0, motion.y0);
+            for (Side& side : sides_)
+                side.view->Build(model_.State());
             built_ = true;
         }
         // The whole trace since the last reset, stepped again as the main
@@ -310,88 +305,75 @@ void ShowWindow::Open() {
 void ShowWindow::FollowReset() {
     if (!following_)
         return;
-    for (Frame& side : sides_) {
+    for (Side& side : sides_) {
         ResetSide(side);
-        ShowSide(side);
+        DrawSide(side);
     }
-    ShowTime();
+    WriteTime();
 }
 
 void ShowWindow::FollowStep() {
     if (!following_)
         return;
-    for (Frame& side : sides_) {
-        ShowInstant(side);
-        ShowSide(side);
+    for (Side& side : sides_) {
+        MoveSide(side);
+        DrawSide(side);
     }
-    ShowTime();
+    WriteTime();
 }
 
 void ShowWindow::FollowVectors() {
     if (!following_)
         return;
-    for (Frame& side : sides_)
-        ShowSide(side);
+    for (Side& side : sides_)
+        DrawSide(side);
 }
 
-void ShowWindow::ResetSide(Frame& side) {
-    TPlotChart& chart = *side.chart;
+void ShowWindow::ResetSide(Side& side) {
     const RunState& run = model_.State();
-    ShowView(chart, side.observer, run.centred);
-    NameAxes(chart, side.scene, side.observer);
-    ShowMovingPoint(side.scene, run.pointShown);
-    side.time = 0.0;
-    side.scene.Reset(chart, run.motion.x0, run.motion.y0);
-    side.timeline.Reset(side.scene);
-    // Every change of the view or of the parameters comes with a reset.
-    side.view = DescribeView(chart, side.observer, run.pointShown, run.motion.omega);
+    side.view->SetView(side.observer, run.centred);
+    side.view->SetPointShown(run.pointShown);
+    side.view->Reset(run);
 }
 
-MotionInput ShowWindow::InputFor(const Frame& side) const {
+void ShowWindow::MoveSide(Side& side) {
     const RunState& run = model_.State();
-    return {side.observer, run.pointShown, run.motion,
-            static_cast<int>(std::lround(run.stepSeconds * 1000))};
-}
-
-void ShowWindow::ShowInstant(Frame& side) {
     try {
-        side.timeline.Show(*side.chart, side.scene, InputFor(side), model_.State().Quarters(),
-                           side.time);
+        side.view->GoTo(run, run.Quarters());
     } catch (const std::exception&) {
         // The main window reports a step that fails; this side stays where
         // the step left it.
     }
 }
 
-void ShowWindow::ShowSide(Frame& side) {
-    const VectorArrows::Situation now = model_.SituationAt(side.observer, side.time);
-    const VectorChoice& vectors = model_.Vectors();
-    VectorArrows::Show(*side.chart, side.scene, vectors, now);
-    side.chart->Redraw();
+void ShowWindow::DrawSide(Side& side) {
     // Described as the main window describes its chart, arrows included.
-    side.chart->setAccessibleDescription(VectorArrows::DescribeChart(side.view, vectors, now));
+    side.view->ShowArrows(model_);
+    side.view->Chart().Redraw();
 }
 
-void ShowWindow::ShowTime() {
-    const double time = Side(Observer::Inertial).time;
+void ShowWindow::WriteTime() {
+    const double time = SideOf(Observer::Inertial).view->Time();
     const QString text = TimeText(time, model_.Tempo());
     // Measuring costs more than the rest of the label's work: only a text
     // longer than the one it was made for can want another place.
-    const bool longer = text.size() > time_->text().size();
-    time_->setText(text);
+    const bool longer = text.size() > timeLabel_->text().size();
+    timeLabel_->setText(text);
     if (longer)
         PlaceTime();
-    ShowBar(time);
+    FollowOnBar(time);
 }
 
-void ShowWindow::ShowBar(double time) {
+void ShowWindow::FollowOnBar(double time) {
     // From 0 to the furthest step reached, ten seconds at least; the handle
-    // at the step shown. Set here, not by a user: no request goes out.
+    // at the step shown, unless a user holds it. Set here, not by a user:
+    // the time is not moved again.
     const RunState& run = model_.State();
     const QSignalBlocker quiet(bar_);
     bar_->setRange(0,
                    static_cast<int>(std::max<std::int64_t>(run.FurthestStep(), MinimumBarSteps)));
-    bar_->setValue(static_cast<int>(run.step));
+    if (!bar_->isSliderDown())
+        bar_->setValue(static_cast<int>(run.step));
     bar_->setAccessibleDescription(DescribeTime(time, model_.Tempo()));
 }
 
@@ -401,22 +383,23 @@ void ShowWindow::PlaceTime() {
     // some hundred thousand pixels, more than both charts change. So it is
     // only as wide as a long time needs, centred in the strip with the same
     // evenness of width, which leaves the text where the whole strip puts it.
-    const QString& text = time_->text();
-    const int needed = text.size() > LongTime.size() ? TimeWidth(*time_, text) : longTimeWidth_;
+    const QString& text = timeLabel_->text();
+    const int needed =
+        text.size() > LongTime.size() ? TimeWidth(*timeLabel_, text) : longTimeWidth_;
     int width = std::min(timeBand_.width(), needed);
     width += (timeBand_.width() - width) % 2;
     const QRect place(timeBand_.left() + (timeBand_.width() - width) / 2, timeBand_.top(), width,
                       timeBand_.height());
-    if (time_->geometry() == place)
+    if (timeLabel_->geometry() == place)
         return;
     // A label free to change its size asks the window to lay it out again
     // with every new text, which wakes the event loop on every tick: its
     // size is set here alone.
-    time_->setFixedSize(place.size());
-    time_->move(place.topLeft());
+    timeLabel_->setFixedSize(place.size());
+    timeLabel_->move(place.topLeft());
 }
 
-void ShowWindow::ShowCover(bool shown) {
+void ShowWindow::CoverRotating(bool shown) {
     PlaceCover();
     cover_->setVisible(shown);
     model_.SetCovered(shown);
@@ -443,21 +426,22 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ShowLayout layout = ShowLayout::For(size());
     const QFont text = TextFont(font(), layout.textPixels);
-    const auto place = [&](Frame& side, QRect title, QRect chart) {
+    const auto place = [&](Side& side, QRect title, QRect place) {
         side.title->setFont(text);
         side.title->setGeometry(title);
         // Reduced, a chart is laid out at its own smaller size pixel for
         // pixel rather than painted large and shrunk: it stays as crisp as
         // an enlarged one.
-        side.chart->SetZoom(std::max(1.0, layout.zoom));
-        side.chart->setGeometry(chart);
+        TPlotChart& chart = side.view->Chart();
+        chart.SetZoom(std::max(1.0, layout.zoom));
+        chart.setGeometry(place);
         if (following_)
-            side.chart->Redraw();
+            chart.Redraw();
     };
-    place(Side(Observer::Inertial), layout.leftTitle, layout.leftChart);
-    place(Side(Observer::Rotating), layout.rightTitle, layout.rightChart);
-    time_->setFont(text);
-    longTimeWidth_ = TimeWidth(*time_, LongTime);
+    place(SideOf(Observer::Inertial), layout.leftTitle, layout.leftChart);
+    place(SideOf(Observer::Rotating), layout.rightTitle, layout.rightChart);
+    timeLabel_->setFont(text);
+    longTimeWidth_ = TimeWidth(*timeLabel_, LongTime);
     timeBand_ = layout.time;
     PlaceTime();
     bar_->setGeometry(layout.timeBar);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "ChartTypes.h"
-#include "MotionStep.h"
-#include "Scene.h"
+#include "RunState.h"
+#include "RunView.h"
 #include "ShowLayout.h"
-#include "TraceTimeline.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -18,21 +18,23 @@ class QScreen;
 class QSlider;
 class TimeBarStyle;
 class RunModel;
+class TimeControl;
 class TPlotChart;
 
 // The window for showing to a class: both frames side by side, as large as
 // the screen allows. It follows the run model on every tick: the same
 // parameters, instant and options, each chart moved by the motion step for
 // its own observer, whatever observer the main window has chosen. Closing it
-// changes nothing in the run. It asks the main window for Start/Stop and
-// Wyczyść, which it does not own.
+// changes nothing in the run. Its keys and its time bar move the run's time
+// through the time control.
 class ShowWindow : public QWidget {
     Q_OBJECT
 
 public:
     // A window of its own over `mainWindow`, whose look it takes; the charts'
-    // margins in `windColor`.
-    ShowWindow(RunModel& model, QWidget& mainWindow, TColor windColor);
+    // margins in `windColor`. `graphs` opens the graphs over time (F9).
+    ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, TColor windColor,
+               QAction* graphs);
 
     // Full screen, with the charts as the main window's would be after the
     // same run; on a screen beside the main window's where there is one. An
@@ -43,53 +45,39 @@ public:
     // A screen is going away: a window on it moves to one that remains.
     void ScreenRemoved(QScreen* screen);
 
-    TPlotChart* Chart(Observer observer) const { return Side(observer).chart; }
-    QLabel* Title(Observer observer) const { return Side(observer).title; }
-    QLabel* TimeLabel() const { return time_; }
+    TPlotChart* Chart(Observer observer) const { return &SideOf(observer).view->Chart(); }
+    QLabel* Title(Observer observer) const { return SideOf(observer).title; }
+    QLabel* TimeLabel() const { return timeLabel_; }
     QSlider* TimeBar() const { return bar_; }
     QWidget* Cover() const { return cover_; }
     QAction* CoverEntry() const { return coverEntry_; }
     // The chart menus' "Ekran" submenus, one a chart.
-    QMenu* ScreenMenu(Observer observer) const { return Side(observer).screens; }
-
-signals:
-    // F5 and F6, as in the main window.
-    void StartStopRequested();
-    void ClearRequested();
-    // A step forwards or back, or the run shown at an instant of the time
-    // bar, in quarters of a step.
-    void StepForwardRequested();
-    void StepBackRequested();
-    void InstantRequested(qint64 quarters);
-    // F9 and the menus' entry: the graphs over time.
-    void GraphsRequested();
+    QMenu* ScreenMenu(Observer observer) const { return SideOf(observer).screens; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Frame {
+    // One frame's half of the window: its chart, seeing the run from that
+    // frame, and the title over it.
+    struct Side {
         Observer observer = Observer::Inertial;
-        TPlotChart* chart = nullptr;
+        std::optional<RunView> view;
         QLabel* title = nullptr;
         QMenu* screens = nullptr;
-        Scene scene;
-        TraceTimeline timeline;
-        double time = 0.0;
-        QString view; // the chart's description but for the time
     };
-    Frame& Side(Observer observer) { return sides_[static_cast<int>(observer)]; }
-    const Frame& Side(Observer observer) const { return sides_[static_cast<int>(observer)]; }
+    Side& SideOf(Observer observer) { return sides_[static_cast<int>(observer)]; }
+    const Side& SideOf(Observer observer) const { return sides_[static_cast<int>(observer)]; }
 
-    void CreateSide(Frame& side, Observer observer, const QString& title);
+    void CreateSide(Side& side, Observer observer, const QString& title);
     void AddKeys();
     // The run, followed: a reset to time 0; a move to another instant,
     // however far; the arrows on the moving point changed.
     void FollowReset();
     void FollowStep();
     void FollowVectors();
-    void AddMenuEntries(Frame& side);
+    void AddMenuEntries(Side& side);
     void ListScreens(QMenu& menu);
     // The screen for the show among `screens`; none for none.
     QScreen* PickScreen(const QList<QScreen*>& screens) const;
@@ -100,24 +88,26 @@ private:
     // A framed window centred on `screen`.
     void ShowNormalOn(QScreen* screen);
     void PlaceTime();
-    void ShowCover(bool shown);
+    void CoverRotating(bool shown);
     void PlaceCover();
-    void ResetSide(Frame& side);
-    MotionInput InputFor(const Frame& side) const;
+    void ResetSide(Side& side);
     // The side at the run's instant, however far from where it stood.
-    void ShowInstant(Frame& side);
+    void MoveSide(Side& side);
     // Arrows, picture and description for the side's present instant.
-    void ShowSide(Frame& side);
-    void ShowTime();
-    void ShowBar(double time);
+    void DrawSide(Side& side);
+    // The time shown in the label and on the bar.
+    void WriteTime();
+    void FollowOnBar(double time);
     // Ten seconds of the run, the shortest the bar spans.
     static constexpr std::int64_t MinimumBarSteps = 100;
 
     RunModel& model_;
+    TimeControl& time_;
     QWidget& mainWindow_;
     TColor windColor_;
-    std::array<Frame, 2> sides_;
-    QLabel* time_ = nullptr;
+    QAction* graphs_;
+    std::array<Side, 2> sides_;
+    QLabel* timeLabel_ = nullptr;
     QSlider* bar_ = nullptr;
     TimeBarStyle* barStyle_ = nullptr;
     QRect timeBand_;        // where the layout puts the time

@@ -4,16 +4,15 @@
 #include "FloatChecks.h"
 #include "FormControls.h"
 #include "LessonAids.h"
-#include "MotionStep.h"
 #include "NumberText.h"
 #include "ParameterField.h"
 #include "RunControl.h"
 #include "RunModel.h"
+#include "RunView.h"
 #include "SetupControls.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
-#include "VectorArrows.h"
-#include "ViewOptions.h"
+#include "TimeControl.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -81,18 +80,23 @@ TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
     model_ = new RunModel(this);
+    view_ = std::make_unique<RunView>(*PlotChart1);
+    time_ = new TimeControl(*model_, *view_, application_, this);
     const SetupControls setupControls{{NumEdit1, NumEdit2, NumEdit3, NumEdit4, NumEdit5},
                                       RadioGroup1,
                                       CheckBox2,
                                       CheckBox1,
                                       SpeedButton4,
                                       this};
-    aids_ = new LessonAids(*model_, *PlotChart1, scene_, setupControls, application_, *this);
+    aids_ = new LessonAids(*model_, *time_, *PlotChart1, setupControls, application_, *this);
     WireHandlers();
+    FollowModel();
     AddKeyboardShortcuts();
     decimalSeparator_ = locale().decimalPoint();
     application_.Run([this] { FormCreate(this); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("Vantelo"));
@@ -189,19 +193,6 @@ void TForm1::NameForScreenReaders() {
     PlotChart1->setAccessibleName(QStringLiteral("Wykres"));
 }
 
-void TForm1::DescribeChart() {
-    // The view changes only with a reset, the time with every tick: only the
-    // time is worked out again on a tick.
-    viewDescription_ =
-        DescribeView(*PlotChart1, CurrentObserver(), CheckBox1->isChecked(), run_.motion.omega);
-    DescribeChartTime();
-}
-
-void TForm1::DescribeChartTime() {
-    PlotChart1->setAccessibleDescription(VectorArrows::DescribeChart(
-        viewDescription_, model_->Vectors(), model_->SituationAt(run_.observer, run_.time)));
-}
-
 void TForm1::WireHandlers() {
     // A handler may reset the time or change the view under a resting
     // pointer; the chart's description follows with the reset itself.
@@ -220,17 +211,31 @@ void TForm1::WireHandlers() {
     wire(CheckBox2, &QCheckBox::clicked, &TForm1::CheckBox2Click);
     connect(Timer1, &TTimer::OnTimer, this, [this] { application_.Run([this] { TimerEvent(); }); });
     connect(PlotChart1, &TPlotChart::PointerMoved, this, &TForm1::ShowReadout);
-    connect(model_, &RunModel::VectorsChanged, this, &TForm1::DescribeChartTime);
+    // Every window's F5 and F6, and the show window's Space, are this
+    // window's buttons.
+    connect(time_, &TimeControl::StartStopRequested, SpeedButton3, &TSpeedButton::click);
+    connect(time_, &TimeControl::ClearRequested, SpeedButton4, &TSpeedButton::click);
+}
+
+void TForm1::FollowModel() {
+    // The arrows and the chart's description go with the run, the readout's
+    // time too; the handlers redraw the chart after each reset and move.
+    const auto showInstant = [this] {
+        view_->ShowArrows(*model_);
+        ShowReadout();
+    };
+    connect(model_, &RunModel::WasReset, this, showInstant);
+    connect(model_, &RunModel::Stepped, this, showInstant);
+    // A new choice of vectors shows at once and leaves the run as it is.
+    connect(model_, &RunModel::VectorsChanged, this, [this] {
+        view_->ShowArrows(*model_);
+        PlotChart1->Redraw();
+    });
     // The time's decimals follow the tempo.
-    connect(model_, &RunModel::TempoChanged, this, &TForm1::ShowTime);
-    // The show window, the graphs and the chart menus ask for what only this
-    // window's buttons and run do.
-    connect(aids_, &LessonAids::StartStopRequested, SpeedButton3, &TSpeedButton::click);
-    connect(aids_, &LessonAids::ClearRequested, SpeedButton4, &TSpeedButton::click);
-    connect(aids_, &LessonAids::StepForwardRequested, this, &TForm1::StepForward);
-    connect(aids_, &LessonAids::StepBackRequested, this, &TForm1::StepBack);
-    connect(aids_, &LessonAids::InstantRequested, this,
-            [this](qint64 quarters) { GoTo(std::max<std::int64_t>(quarters, 0)); });
+    connect(model_, &RunModel::TempoChanged, this, [this] {
+        view_->Describe(*model_);
+        ShowReadout();
+    });
 }
 
 void TForm1::KeepFocusOffFields() {
@@ -240,35 +245,22 @@ void TForm1::KeepFocusOffFields() {
 }
 
 void TForm1::AddKeyboardShortcuts() {
-    // The speed buttons never take the focus; these keys click them from
-    // anywhere in the window.
-    const auto clickWith = [this](Qt::Key key, TSpeedButton* button, const QString& tip) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this, [button] { button->click(); });
-        // A held key would start and stop the run over and over.
-        shortcut->setAutoRepeat(false);
-        button->setToolTip(tip);
-    };
-    clickWith(Qt::Key_F5, SpeedButton3, QStringLiteral("Start/Stop (F5)"));
-    clickWith(Qt::Key_F6, SpeedButton4, QStringLiteral("Wyczyść (F6)"));
-    // Held, a step key steps on and on.
-    new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { StepForward(); });
-    new QShortcut(QKeySequence(Qt::Key_F7), this, [this] { StepBack(); });
+    // The speed buttons never take the focus: F5 and F6 click them, and F7
+    // and F8 step, from anywhere in the window.
+    addActions(time_->Actions());
+    SpeedButton3->setToolTip(QStringLiteral("Start/Stop (F5)"));
+    SpeedButton4->setToolTip(QStringLiteral("Wyczyść (F6)"));
     // A numeric field with the focus takes Ctrl+C for its own text first.
     new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
-}
-
-void TForm1::ShowTime() {
-    DescribeChartTime();
-    ShowReadout();
 }
 
 void TForm1::ShowReadout() {
     const auto pointer = PlotChart1->Pointer();
     if (pointer && isActiveWindow()) {
-        QToolTip::showText(
-            PlotChart1->mapToGlobal(pointer->pixel),
-            ReadoutText(pointer->x, pointer->y, run_.time, CurrentObserver(), model_->Tempo()),
-            PlotChart1);
+        QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
+                           ReadoutText(pointer->x, pointer->y, model_->State().time,
+                                       CurrentObserver(), model_->Tempo()),
+                           PlotChart1);
         readoutShown_ = true;
     } else if (readoutShown_) {
         QToolTip::hideText();
@@ -284,43 +276,36 @@ void TForm1::TimerEvent() {
     } catch (...) {
         Timer1->SetEnabled(false);
         model_->PublishRunning(false);
-        ShowTime(); // the failed step still took its time
         throw;
     }
-    ShowTime();
 }
 
 void TForm1::FormCreate(QObject*) {
     GroupBox1->setVisible(CheckBox1->isChecked());
     GroupBox2->setVisible(CheckBox1->isChecked());
-    ReadRun();
-    BuildScene();
-    model_->PublishReset(run_);
-    DescribeChart();
+    const RunState run = ReadRun();
+    view_->Build(run);
+    model_->PublishReset(run);
     PlotChart1->Redraw();
 }
 
-void TForm1::ReadRun() {
-    run_.motion = {NumEdit1->NumericValue(), NumEdit2->NumericValue(), NumEdit3->NumericValue(),
-                   NumEdit4->NumericValue(), NumEdit5->NumericValue()};
-    run_.time = 0;
-    run_.step = 0;
-    run_.quarter = 0;
-    run_.furthestQuarters = 0;
-    run_.observer = CurrentObserver();
-    run_.centred = CheckBox2->isChecked();
-    run_.pointShown = CheckBox1->isChecked();
-    run_.stepSeconds = Timer1->Interval() / 1000.0;
+RunState TForm1::ReadRun() const {
+    RunState run;
+    run.motion = {NumEdit1->NumericValue(), NumEdit2->NumericValue(), NumEdit3->NumericValue(),
+                  NumEdit4->NumericValue(), NumEdit5->NumericValue()};
+    run.observer = CurrentObserver();
+    run.centred = CheckBox2->isChecked();
+    run.pointShown = CheckBox1->isChecked();
+    run.stepSeconds = Timer1->Interval() / 1000.0;
+    return run;
 }
 
-void TForm1::BuildScene() {
-    scene_.Build(*PlotChart1, run_.motion.x0, run_.motion.y0);
-    timeline_.Reset(scene_);
+const RunState& TForm1::Snapshot() const {
+    return model_->State();
 }
 
-void TForm1::ResetScene() {
-    scene_.Reset(*PlotChart1, run_.motion.x0, run_.motion.y0);
-    timeline_.Reset(scene_);
+const Scene& TForm1::SceneItems() const {
+    return view_->Items();
 }
 
 Observer TForm1::CurrentObserver() const {
@@ -352,60 +337,8 @@ ShowWindow* TForm1::OpenedShowWindow() const {
 }
 
 void TForm1::Timer1Timer(QObject*) {
-    // The tempo only changes how far a tick goes: at x1 one step.
-    ShowInstant(run_.Quarters() + model_->Tempo());
+    time_->Tick();
     PlotChart1->Redraw();
-}
-
-void TForm1::ShowInstant(std::int64_t quarters) {
-    const MotionInput input{CurrentObserver(), CheckBox1->isChecked(), run_.motion,
-                            Timer1->Interval()};
-    const double before = run_.time;
-    const auto reached = [this] {
-        run_.step = timeline_.Steps();
-        run_.quarter = timeline_.Quarter();
-        run_.furthestQuarters = std::max(run_.furthestQuarters, run_.Quarters());
-    };
-    try {
-        timeline_.Show(*PlotChart1, scene_, input, quarters, run_.time);
-    } catch (...) {
-        // The failed step's time went by: every view shows it.
-        reached();
-        model_->PublishStep(run_, before);
-        throw;
-    }
-    reached();
-    model_->PublishStep(run_, before);
-}
-
-void TForm1::StopRunning() {
-    if (Timer1->Enabled())
-        SpeedButton3->click();
-}
-
-void TForm1::GoTo(std::int64_t quarters) {
-    application_.Run([this, quarters] {
-        StopRunning();
-        ShowInstant(quarters);
-        PlotChart1->Redraw();
-    });
-    ShowTime();
-}
-
-void TForm1::StepForward() {
-    GoTo((run_.step + 1) * TraceTimeline::QuartersPerStep);
-}
-
-void TForm1::StepBack() {
-    if (run_.Quarters() == 0)
-        return;
-    // From between two steps, back to the one before.
-    const std::int64_t step = run_.quarter > 0 ? run_.step : run_.step - 1;
-    GoTo(step * TraceTimeline::QuartersPerStep);
-}
-
-void TForm1::ShowStep(std::int64_t step) {
-    GoTo(std::max<std::int64_t>(step, 0) * TraceTimeline::QuartersPerStep);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
@@ -420,23 +353,20 @@ void TForm1::SpeedButton4Click(QObject*) {
     model_->PublishRunning(false);
     SpeedButton4->SetDown(false);
     ShowRunRequest(*SpeedButton3, *CheckBox2, *CheckBox1);
-    ReadRun();
-    ResetScene();
-    model_->PublishReset(run_);
-    DescribeChart();
+    const RunState run = ReadRun();
+    view_->Reset(run);
+    model_->PublishReset(run);
     PlotChart1->Redraw();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    const Observer observer = CurrentObserver();
-    ShowView(*PlotChart1, observer, CheckBox2->isChecked());
-    NameAxes(*PlotChart1, scene_, observer);
+    view_->SetView(CurrentObserver(), CheckBox2->isChecked());
     SpeedButton4Click(nullptr);
     PlotChart1->Redraw();
 }
 
 void TForm1::CheckBox2Click(QObject*) {
-    ShowView(*PlotChart1, CurrentObserver(), CheckBox2->isChecked());
+    view_->SetView(CurrentObserver(), CheckBox2->isChecked());
     SpeedButton4Click(nullptr);
     PlotChart1->Redraw();
 }
@@ -444,7 +374,7 @@ void TForm1::CheckBox2Click(QObject*) {
 void TForm1::CheckBox1Click(QObject*) {
     GroupBox1->setVisible(CheckBox1->isChecked());
     GroupBox2->setVisible(CheckBox1->isChecked());
-    ShowMovingPoint(scene_, CheckBox1->isChecked());
+    view_->SetPointShown(CheckBox1->isChecked());
     SpeedButton4Click(nullptr);
     PlotChart1->Redraw();
 }

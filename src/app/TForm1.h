@@ -1,10 +1,10 @@
 #pragma once
 
 #include "RunState.h"
-#include "Scene.h"
-#include "TraceTimeline.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class ChartMenu;
 class GraphsWindow;
@@ -15,24 +15,28 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class RunModel;
+class RunView;
+class Scene;
 class ShowWindow;
 class TApplication;
 class TNumEdit;
 class TPlotChart;
 class TRadioGroup;
 class TSpeedButton;
+class TimeControl;
 class TTimer;
 
 // The main window: the chart on the left, the observer, the view options and
-// the five parameters on the right, Start and Wyczyść at the top. It runs the
-// simulation and publishes the run to its run model, which every other view
-// reads; every user action is one of its handlers, run one at a time by the
-// event loop.
+// the five parameters on the right, Start and Wyczyść at the top. It reads
+// the run at each reset and publishes it to its run model, which every other
+// view reads; its time control moves the run's time from there. Every user
+// action is one of its handlers, run one at a time by the event loop.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(TApplication& application, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Controls, named as on the form.
     TSpeedButton* SpeedButton3 = nullptr;
@@ -69,18 +73,13 @@ public:
     void CheckBox2Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-    // Time in the teacher's hands: a step forwards or back along the run's
-    // steps, and the run shown at any step it has reached or may reach. Each
-    // stops a run that is going first.
-    void StepForward();
-    void StepBack();
-    void ShowStep(std::int64_t step);
-
     // The run: the values read at the last reset and the time since.
-    const RunState& Snapshot() const { return run_; }
+    const RunState& Snapshot() const;
     // The run model that every view reads and follows.
     RunModel* Model() const { return model_; }
-    const Scene& SceneItems() const { return scene_; }
+    // The run's time in the teacher's hands: steps, any instant, the tempo.
+    TimeControl* Time() const { return time_; }
+    const Scene& SceneItems() const;
     QString DecimalSeparator() const { return decimalSeparator_; }
     Observer CurrentObserver() const;
     // What the form offers a lesson beyond its designed controls.
@@ -100,38 +99,25 @@ protected:
 private:
     void CreateControls();
     void NameForScreenReaders();
-    void DescribeChart();
-    void DescribeChartTime();
     void WireHandlers();
+    void FollowModel();
     void AddKeyboardShortcuts();
     // Start disables the view check boxes; the one with the focus must not
     // hand it on to a field, or Ctrl+C would copy the field's text.
     void KeepFocusOffFields();
-    // The time and the pointer's place where a person reads them: in the
-    // chart's description and in the readout at the pointer.
-    void ShowTime();
+    // The time and the pointer's place, in the readout at the pointer.
     void ShowReadout();
     // The five fields, the options and the timer's step, as a reset reads them.
-    void ReadRun();
-    // Brings the scene, its trace and the time to `quarters` quarter steps
-    // from the reset, and tells every view; the caller redraws.
-    void ShowInstant(std::int64_t quarters);
-    // Stops a run that is going and shows `quarters`, as a handler does.
-    void GoTo(std::int64_t quarters);
-    void StopRunning();
-    void BuildScene();
-    void ResetScene();
+    RunState ReadRun() const;
     void TimerEvent();
     void DeriveInto(TNumEdit* field, long double value);
 
     TApplication& application_;
-    Scene scene_;
-    TraceTimeline timeline_;
+    std::unique_ptr<RunView> view_;
     RunModel* model_ = nullptr;
+    TimeControl* time_ = nullptr;
     LessonAids* aids_ = nullptr;
-    QString viewDescription_;
     QString decimalSeparator_;
     // The tooltip up is the readout: only that one is hidden when the pointer goes.
     bool readoutShown_ = false;
-    RunState run_;
 };

@@ -18,8 +18,8 @@ void TraceTimeline::Reset(const Scene& scene) {
 void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
                          std::int64_t quarters, double& time) {
     quarters = std::max<std::int64_t>(quarters, 0);
-    const std::int64_t step = quarters / QuartersPerStep;
-    const int quarter = static_cast<int>(quarters % QuartersPerStep);
+    const std::int64_t step = quarters / RunState::QuartersPerStep;
+    const int quarter = static_cast<int>(quarters % RunState::QuartersPerStep);
     if (step == steps_ && quarter == quarter_)
         return;
     Follow(input);
@@ -189,7 +189,8 @@ void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const Motion
                              int quarter, double& time) {
     atStep_ = {SceneMotion::Of(scene), time};
     SceneMotion values = atStep_.scene;
-    const auto part = SceneMotion::Step::Of(input, StepSeconds(input) * quarter / QuartersPerStep);
+    const auto part =
+        SceneMotion::Step::Of(input, StepSeconds(input) * quarter / RunState::QuartersPerStep);
     std::vector<TraceSegment> trace;
     values.Take(input, part, time, input.traced ? &trace : nullptr);
     values.GiveBack(chart, scene, trace);

@@ -30,7 +30,6 @@ class TPlotChart;
 // What is kept beyond the step shown holds for one motion only.
 class TraceTimeline {
 public:
-    static constexpr int QuartersPerStep = 4;
     static constexpr std::int64_t CheckpointEvery = 64;
 
     // The scene was just built or reset, the time at 0: the run's start.

@@ -87,7 +87,7 @@ TEST_F(GraphsReadableTest, EveryScaleNumberIsWholeAtAnyValue) {
                 EXPECT_LE(ticks.Label(value).size(), 6u) << ticks.Label(value);
         }
         graphs->close();
-        form->Model()->SetTempo(RunModel::DesignedTempo);
+        form->Model()->SetTempo(RunState::QuartersPerStep);
     }
 }
 

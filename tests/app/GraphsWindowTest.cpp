@@ -223,7 +223,7 @@ TEST_F(GraphsWindowTest, TheCursorFollowsTheTempoAndTheShowWindow) {
     EXPECT_EQ(graphs->SampleCount(), 2u) << "the steps up to the instant";
     EXPECT_TRUE(graphs->accessibleDescription().startsWith(QStringLiteral("t = 0.175 s")))
         << "thousandths at ×¼, as every window shows the time";
-    form->Model()->SetTempo(RunModel::DesignedTempo);
+    form->Model()->SetTempo(RunState::QuartersPerStep);
     Ticks(*form, 40);
     ShowWindow* show = form->OpenShowWindow();
     QApplication::setActiveWindow(show);

@@ -2,6 +2,7 @@
 #include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
 #include "PictureCheck.h"
+#include "Scene.h"
 #include "ScreenGrab.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"

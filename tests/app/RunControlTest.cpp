@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 #include "NumberText.h"
 #include "RunModel.h"
+#include "Scene.h"
 #include "SceneChecks.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"

@@ -1,7 +1,11 @@
 #include "RunModel.h"
+#include "RunView.h"
 #include "ShowWindow.h"
+#include "TApplication.h"
 #include "TPlotChart.h"
+#include "TimeControl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -52,14 +56,20 @@ TEST(RunModel, HoldsWhatIsPublishedAndTellsOfItOnce) {
     EXPECT_TRUE(now.pointShown);
 }
 
-// A view needs the model alone: the show window follows a run published by
-// hand, with no main window behind it but a plain widget for its looks.
+// A view needs the model alone, and a time control for its keys: the show
+// window follows a run published by hand, with no main window behind it but
+// a plain widget for its looks.
 TEST(RunModel, TheShowWindowFollowsItWithoutTheMainWindow) {
     RunModel model;
     QWidget owner;
+    TPlotChart leadChart(&owner);
+    RunView lead(leadChart);
+    TApplication application;
+    TimeControl time(model, lead, application);
+    QAction graphs(QStringLiteral("Wykresy w czasie"));
     RunState run = StartValues();
     model.PublishReset(run);
-    ShowWindow show(model, owner, 0xFFF0F0F0u);
+    ShowWindow show(model, time, owner, 0xFFF0F0F0u, &graphs);
     show.Open();
     show.showNormal();
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "RunModel.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
+#include "TimeControl.h"
 #include "TimeEntries.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ TEST_F(FormTest, TheShowWindowsTempoKeysTickTheTempoInEveryMenu) {
         SCOPED_TRACE(tempo.toStdString());
         QTest::keyClick(show, press.key);
         QApplication::processEvents();
-        ASSERT_EQ(TimeEntries::TempoText(form->Model()->Tempo()), tempo);
+        ASSERT_EQ(TimeControl::TempoText(form->Model()->Tempo()), tempo);
         for (const TimeEntries* entries : menus)
             EXPECT_EQ(Ticked(*entries), tempo);
     }

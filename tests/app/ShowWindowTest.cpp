@@ -347,9 +347,9 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     QStringList layout;
     for (QAction* entry : menu->actions())
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
-                                   "Wykresy w czasie (F9)", "-", "Zasłoń O'x'y' (przewidywanie)",
-                                   "Ekran"}));
+    EXPECT_EQ(layout,
+              (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
+                           "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {

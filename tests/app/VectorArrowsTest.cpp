@@ -2,6 +2,7 @@
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
 #include "FormFixture.h"
+#include "Scene.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"

@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 #include "FormFixture.h"
+#include "Scene.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"

@@ -71,7 +71,7 @@ protected:
     // Everything the scene shows at `step`, each against the closed form.
     void ExpectSceneAt(std::int64_t step) {
         SCOPED_TRACE(testing::Message() << "at step " << step);
-        timeline.Show(*chart, scene, input, step * TraceTimeline::QuartersPerStep, time);
+        timeline.Show(*chart, scene, input, step * RunState::QuartersPerStep, time);
         const double t = static_cast<double>(step) * StepSeconds;
         EXPECT_NEAR(time, t, 1e-9);
         const double turn = FrameAngle(t);
