@@ -1,12 +1,15 @@
+#include "TimeControl.h"
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
 #include "FormFixture.h"
 #include "GraphsWindow.h"
 #include "PictureCheck.h"
 #include "RunModel.h"
+#include "RunView.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "SliderPart.h"
+#include "TApplication.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
 #include <QTest>
@@ -27,8 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -358,6 +365,191 @@ TEST_F(TimeControlTest, EveryPlaceShowsTheTimeWithTheTempoDecimals) {
     EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("t = 1.20 s")))
         << "a new tempo, the same instant: " << QToolTip::text().toStdString();
     QToolTip::hideText();
+}
+
+// The time control on a chart of its own, with no window around it: the
+// rules of moving the run's time, in quarters of a step.
+class TimeControlRules : public ::testing::Test {
+protected:
+    TimeControlRules() {
+        lead.Build(Start());
+        model.PublishReset(Start());
+    }
+    static RunState Start() {
+        RunState run;
+        run.motion = {5, 0, 0, 2, 0.4};
+        run.pointShown = true;
+        return run;
+    }
+    // A reset, as Wyczyść makes one.
+    void Restart(const RunState& run) {
+        lead.Reset(run);
+        model.PublishReset(run);
+    }
+
+    TPlotChart chart;
+    RunView lead{chart};
+    RunModel model;
+    TApplication application;
+    TimeControl time{model, lead, application};
+};
+
+using Move = std::function<void(TimeControl&)>;
+Move To(std::int64_t quarters) {
+    return [quarters](TimeControl& t) { t.GoTo(quarters); };
+}
+Move Back() {
+    return [](TimeControl& t) { t.StepBack(); };
+}
+Move Forward() {
+    return [](TimeControl& t) { t.StepForward(); };
+}
+Move TickAt(int tempo) {
+    return [tempo](TimeControl& t) {
+        t.SetTempo(tempo);
+        t.Tick();
+    };
+}
+
+TEST_F(TimeControlRules, EachMoveLandsOnItsInstantAndIsPublishedOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Move> before;
+        Move move;
+        std::int64_t quarters; // where the move lands
+        std::int64_t furthest; // the furthest instant reached after it
+    };
+    const Case cases[] = {
+        {"back from a quarter goes to its own step", {To(22)}, Back(), 20, 22},
+        {"back from a step goes to the one before", {To(20)}, Back(), 16, 20},
+        {"back from the first quarter goes to the start", {To(1)}, Back(), 0, 1},
+        {"forward from a quarter goes to the next step", {To(22)}, Forward(), 24, 24},
+        {"forward before the furthest keeps the furthest", {To(40), To(8)}, Forward(), 12, 40},
+        {"forward past the furthest reached moves it on", {To(40)}, Forward(), 44, 44},
+        {"a jump before the start is the start", {To(12)}, To(-8), 0, 12},
+        {"a quarter a tick, then four steps a tick",
+         {TickAt(1), TickAt(1), TickAt(1)},
+         TickAt(16),
+         19,
+         19},
+        {"half a step a tick, then a step a tick", {TickAt(2)}, TickAt(4), 6, 6},
+        {"four steps a tick, then a quarter a tick", {TickAt(16)}, TickAt(1), 17, 17},
+        {"back after ticks between two steps", {TickAt(2), TickAt(2), TickAt(2)}, Back(), 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(Start());
+        for (const Move& move : c.before)
+            move(time);
+        QSignalSpy moves(&model, &RunModel::Stepped);
+        const double before = model.State().time;
+        c.move(time);
+        const RunState& run = model.State();
+        ASSERT_EQ(moves.count(), 1);
+        EXPECT_EQ(moves.front().front().toDouble(), before) << "the time the move left";
+        EXPECT_EQ(run.Quarters(), c.quarters);
+        EXPECT_EQ(run.quarter, c.quarters % RunState::QuartersPerStep);
+        EXPECT_EQ(run.furthestQuarters, c.furthest);
+        EXPECT_EQ(run.time, lead.Time()) << "the model has the time the view shows";
+        EXPECT_NEAR(run.time, 0.025 * static_cast<double>(c.quarters), 1e-12);
+    }
+}
+
+TEST_F(TimeControlRules, BackAtTheStartMovesNothingAndPublishesNothing) {
+    QSignalSpy moves(&model, &RunModel::Stepped);
+    time.StepBack();
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(model.State().Quarters(), 0);
+}
+
+TEST_F(TimeControlRules, AMoveStopsARunThatGoesButATickDoesNot) {
+    QSignalSpy stops(&time, &TimeControl::StartStopRequested);
+    model.PublishRunning(true);
+    time.Tick();
+    EXPECT_EQ(stops.count(), 0);
+    for (const Move& move : {Forward(), Back(), To(40)}) {
+        move(time);
+        EXPECT_EQ(stops.count(), 1) << "asked once, as the running run stops";
+        model.PublishRunning(false);
+        stops.clear();
+        move(time);
+        EXPECT_EQ(stops.count(), 0) << "a stopped run is not started";
+        model.PublishRunning(true);
+    }
+}
+
+TEST_F(TimeControlRules, AFailedStepIsPublishedWithTheTimeItTook) {
+    RunState run = Start();
+    run.motion.vx = 1.7e308; // past the largest double on the eleventh step
+    Restart(run);
+    QSignalSpy moves(&model, &RunModel::Stepped);
+    int ticks = 0;
+    EXPECT_THROW(
+        {
+            while (ticks < 20) {
+                ++ticks;
+                time.Tick();
+            }
+        },
+        std::exception);
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(moves.count(), 11) << "the failed step too";
+    EXPECT_NEAR(model.State().time, 1.1, 1e-9);
+    EXPECT_EQ(model.State().time, lead.Time());
+}
+
+TEST_F(TimeControlRules, TempoGoesOneEntryAtATimeAndStopsAtTheEnds) {
+    struct Case {
+        int from;
+        bool faster;
+        int to;
+    };
+    const Case cases[] = {{4, true, 8},  {8, true, 16}, {16, true, 16},
+                          {4, false, 2}, {2, false, 1}, {1, false, 1}};
+    for (const Case& c : cases) {
+        time.SetTempo(c.from);
+        c.faster ? time.Faster() : time.Slower();
+        EXPECT_EQ(model.Tempo(), c.to) << c.from << (c.faster ? " faster" : " slower");
+    }
+}
+
+// A key is one action: the windows and the menus that offer a step hold the
+// same one, with the key it answers to.
+TEST_F(TimeControlTest, EachTimeKeyIsOneActionInEveryWindowAndMenu) {
+    TimeControl& time = *form->Time();
+    ShowWindow* show = ShowAtZoomOne(*form);
+    GraphsWindow* graphs = form->OpenGraphsWindow();
+    const std::pair<TimeControl::Entry, Qt::Key> keys[] = {
+        {TimeControl::StartStopEntry, Qt::Key_F5},
+        {TimeControl::ClearEntry, Qt::Key_F6},
+        {TimeControl::StepBackEntry, Qt::Key_F7},
+        {TimeControl::StepForwardEntry, Qt::Key_F8}};
+    for (const auto& [entry, key] : keys) {
+        QAction* action = time.Action(entry);
+        EXPECT_EQ(action->shortcut(), QKeySequence(key));
+        for (const QWidget* window : {static_cast<QWidget*>(form.get()),
+                                      static_cast<QWidget*>(show), static_cast<QWidget*>(graphs)})
+            EXPECT_TRUE(window->actions().contains(action)) << window->windowTitle().toStdString();
+    }
+    TimeEntries& mainTime = *form->ChartEntries()->Time();
+    EXPECT_EQ(mainTime.StepForwardEntry(), time.Action(TimeControl::StepForwardEntry));
+    EXPECT_EQ(mainTime.StepBackEntry(), time.Action(TimeControl::StepBackEntry));
+    for (const Observer side : {Observer::Inertial, Observer::Rotating}) {
+        QMenu* timeMenu = nullptr;
+        for (QAction* entry : show->Chart(side)->ContextMenu()->actions())
+            if (entry->text() == QStringLiteral("Czas"))
+                timeMenu = entry->menu();
+        ASSERT_NE(timeMenu, nullptr);
+        EXPECT_TRUE(timeMenu->actions().contains(time.Action(TimeControl::StepForwardEntry)));
+        EXPECT_TRUE(timeMenu->actions().contains(time.Action(TimeControl::StepBackEntry)));
+    }
+    // Held, a step repeats; Start/Stop and Wyczyść act once.
+    EXPECT_TRUE(time.Action(TimeControl::StepForwardEntry)->autoRepeat());
+    EXPECT_FALSE(time.Action(TimeControl::StartStopEntry)->autoRepeat());
+    EXPECT_EQ(form->ChartEntries()->ShowWindowEntry()->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(form->ChartEntries()->GraphsEntry()->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(show->actions().contains(form->ChartEntries()->GraphsEntry()));
+    EXPECT_TRUE(graphs->actions().contains(form->ChartEntries()->ShowWindowEntry()));
 }
 
 } // namespace

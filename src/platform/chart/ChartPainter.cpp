@@ -79,7 +79,7 @@ void ChartPainter::ShowThroughCachedTexts() {
         coverage_->ShowThrough(bits_);
 }
 
-void ChartPainter::PaintFrame() {
+void ChartPainter::PaintBackdrop() {
     image_.fill(settings_.windColor);
     PaintXScale();
     PaintYScale();
@@ -111,8 +111,8 @@ void ChartPainter::PaintXScale() {
                              : area.top - (XTickLength + TextGap) * s - metrics_.descent();
     for (double value : ticks.numbered) {
         if (const auto column = mapping_.Column(value, 0))
-            DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), *column, baseline,
-                          Qt::AlignHCenter);
+            DrawBackdropText(painter, QString::fromStdString(ticks.Label(value)), *column, baseline,
+                             Qt::AlignHCenter);
     }
 }
 
@@ -133,8 +133,8 @@ void ChartPainter::PaintYScale() {
         FillRect({std::min(near, far), *row, std::max(near, far), *row + s - 1},
                  settings_.scaleColor);
         const int baseline = *row + metrics_.capHeight() / 2;
-        DrawFrameText(painter, QString::fromStdString(ticks.Label(value)), textEdge, baseline,
-                      left ? Qt::AlignRight : Qt::AlignLeft);
+        DrawBackdropText(painter, QString::fromStdString(ticks.Label(value)), textEdge, baseline,
+                         left ? Qt::AlignRight : Qt::AlignLeft);
     }
 }
 
@@ -177,17 +177,17 @@ void ChartPainter::PaintAxisNames() {
     const QString ordinate = OrdinateName(settings_);
     if (settings_.xAxisPos == xapBottom) {
         const int numbers = area.bottom + s - 1 + (XTickLength + TextGap) * s + metrics_.ascent();
-        DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
-                      numbers + lineHeight, Qt::AlignHCenter);
-        DrawFrameText(painter, ordinate, area.left, area.top - NameGap * s - metrics_.descent(),
-                      Qt::AlignLeft);
+        DrawBackdropText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
+                         numbers + lineHeight, Qt::AlignHCenter);
+        DrawBackdropText(painter, ordinate, area.left, area.top - NameGap * s - metrics_.descent(),
+                         Qt::AlignLeft);
         PaintLegend(painter, area.top - NameGap * s - metrics_.descent());
     } else {
         const int numbers = area.top - (XTickLength + TextGap) * s - metrics_.descent();
-        DrawFrameText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
-                      numbers - lineHeight, Qt::AlignHCenter);
-        DrawFrameText(painter, ordinate, area.left,
-                      area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
+        DrawBackdropText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
+                         numbers - lineHeight, Qt::AlignHCenter);
+        DrawBackdropText(painter, ordinate, area.left,
+                         area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
     }
 }
 
@@ -199,8 +199,8 @@ void ChartPainter::PaintLegend(QPainter& painter, int baseline) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const LegendPlace& place = places[i];
         FillRect(place.stroke, settings_.legend[i].color);
-        DrawFrameText(painter, settings_.legend[i].text, place.stroke.right + 1 + LegendGap * s,
-                      baseline, Qt::AlignLeft);
+        DrawBackdropText(painter, settings_.legend[i].text, place.stroke.right + 1 + LegendGap * s,
+                         baseline, Qt::AlignLeft);
     }
 }
 
@@ -220,8 +220,8 @@ std::vector<ChartPainter::LegendPlace> ChartPainter::LegendPlaces(int baseline) 
     return places;
 }
 
-void ChartPainter::DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
-                                 Qt::Alignment horizontal) {
+void ChartPainter::DrawBackdropText(QPainter& painter, const QString& text, int x, int baseline,
+                                    Qt::Alignment horizontal) {
     if (text.isEmpty())
         return;
     const int width = metrics_.horizontalAdvance(text);

@@ -30,7 +30,7 @@ class QPainter;
 enum class Layering { Plain, Over, Under, Top };
 
 // Paints a chart picture into an image, layer by layer, in the order a whole
-// redraw uses: frame (margins, scales, names, plotting area), items first to
+// redraw uses: backdrop (margins, scales, names, plotting area), items first to
 // last, border, crosshair. Positions come from ChartMapping and the pixel
 // functions; this class only puts them on the image.
 //
@@ -50,7 +50,7 @@ public:
     // so that a caller can tell which parts of the image changed.
     void RecordInto(std::vector<std::uint32_t>* touched) { touched_ = touched; }
 
-    void PaintFrame();
+    void PaintBackdrop();
     // `index` is the item's place in the display list, which layering needs.
     void PaintItem(const ChartItem& item, std::size_t index = 0);
     // Items over every listed one, in their order; arrows' labels among them
@@ -126,8 +126,8 @@ private:
     void Painted(int x, int y, qsizetype at, QRgb source = 0xFF000000u);
     QRgb Below(qsizetype at) const;
     void FillRect(PixelRect rect, TColor color);
-    void DrawFrameText(QPainter& painter, const QString& text, int x, int baseline,
-                       Qt::Alignment horizontal);
+    void DrawBackdropText(QPainter& painter, const QString& text, int x, int baseline,
+                          Qt::Alignment horizontal);
 
     QImage& image_;
     QRgb* bits_;

@@ -49,7 +49,7 @@ bool LayerCache::WidensStart(std::size_t count, std::span<const std::size_t> edi
     return start <= WidenAtMost;
 }
 
-bool LayerCache::Update(ChartDisplayList& items, const Frame& frame, TextSprites& sprites,
+bool LayerCache::Update(ChartDisplayList& items, const Backdrop& backdrop, TextSprites& sprites,
                         PictureChanges& changes) {
     const std::span<const std::size_t> edits = items.Edits();
     const std::size_t count = items.Count();
@@ -60,18 +60,19 @@ bool LayerCache::Update(ChartDisplayList& items, const Frame& frame, TextSprites
     // Edits of items taken off alone leave the start where it is.
     const std::size_t wanted =
         StartWanted(EditedBelow(edits, takeOff ? stableFrom_ : std::min(painted_, count)));
-    const bool frameChanged = !valid_ || scale_ != frame.scale || base_.size() != frame.size ||
-                              settings_ != frame.settings || font_ != frame.font;
+    const bool backdropChanged = !valid_ || scale_ != backdrop.scale ||
+                                 base_.size() != backdrop.size || settings_ != backdrop.settings ||
+                                 font_ != backdrop.font;
     // An item on the layer changed or went and is not taken off alone; or
     // the items between the wanted start and the present one have not been
     // edited for a few redraws, so they can lie on the layer again.
     const bool settled = wanted < stableFrom_;
-    const bool fresh = frameChanged || (changed && !takeOff) || settled;
+    const bool fresh = backdropChanged || (changed && !takeOff) || settled;
     if (fresh)
-        Rebuild(wanted, frame, sprites);
+        Rebuild(wanted, backdrop, sprites);
     else if (takeOff)
         TakeOff(damaged, changes);
-    PaintNew(items, frame, sprites, changes);
+    PaintNew(items, backdrop, sprites, changes);
     return fresh;
 }
 
@@ -80,12 +81,12 @@ void LayerCache::TakeOff(std::size_t from, PictureChanges& changes) {
     painted_ = from;
 }
 
-void LayerCache::PaintNew(const ChartDisplayList& items, const Frame& frame, TextSprites& sprites,
-                          PictureChanges& changes) {
+void LayerCache::PaintNew(const ChartDisplayList& items, const Backdrop& backdrop,
+                          TextSprites& sprites, PictureChanges& changes) {
     const std::size_t count = items.Count();
     if (painted_ >= count)
         return;
-    ChartPainter painter(base_, frame.settings, frame.font, sprites, frame.scale);
+    ChartPainter painter(base_, backdrop.settings, backdrop.font, sprites, backdrop.scale);
     painter.SetLayering(Layering::Over, &coverage_);
     painter.RecordInto(changes.LayerPainted());
     for (std::size_t i = painted_; i < count; ++i) {
@@ -95,14 +96,14 @@ void LayerCache::PaintNew(const ChartDisplayList& items, const Frame& frame, Tex
     painted_ = count;
 }
 
-void LayerCache::Rebuild(std::size_t stableFrom, const Frame& frame, TextSprites& sprites) {
-    base_ = QImage(frame.size, QImage::Format_RGB32);
+void LayerCache::Rebuild(std::size_t stableFrom, const Backdrop& backdrop, TextSprites& sprites) {
+    base_ = QImage(backdrop.size, QImage::Format_RGB32);
     coverage_.Reset(base_, stableFrom);
-    settings_ = frame.settings;
-    font_ = frame.font;
-    scale_ = frame.scale;
-    ChartPainter painter(base_, frame.settings, frame.font, sprites, frame.scale);
-    painter.PaintFrame();
+    settings_ = backdrop.settings;
+    font_ = backdrop.font;
+    scale_ = backdrop.scale;
+    ChartPainter painter(base_, backdrop.settings, backdrop.font, sprites, backdrop.scale);
+    painter.PaintBackdrop();
     // The border and the crosshair lie over every item, whenever it comes.
     painter.SetLayering(Layering::Top, &coverage_);
     painter.PaintBorder();

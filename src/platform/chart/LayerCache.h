@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <span>
 
-// The chart's cached picture: the frame and the items that stay put. The items
+// The chart's cached picture: the backdrop and the items that stay put. The items
 // in [StableFrom(), Painted()) lie on the base, and the coverage tells for
 // each pixel which of them cover it and notes what the latest of them
 // overwrote.
@@ -28,7 +28,7 @@ class LayerCache {
 public:
     // What the base is painted for: the chart's settings, font and size in
     // device pixels, at `scale` device pixels to a layout pixel.
-    struct Frame {
+    struct Backdrop {
         const ChartSettings& settings;
         const QFont& font;
         QSize size;
@@ -37,7 +37,7 @@ public:
 
     // Brings the base up to the items as they are now, noting the pixels it
     // paints into `changes`. True when the base was painted afresh.
-    bool Update(ChartDisplayList& items, const Frame& frame, TextSprites& sprites,
+    bool Update(ChartDisplayList& items, const Backdrop& backdrop, TextSprites& sprites,
                 PictureChanges& changes);
     // The next Update paints afresh.
     void Invalidate() { valid_ = false; }
@@ -60,11 +60,11 @@ private:
     // Whether the edits of cached items move the start past them rather than
     // take the items from them on off.
     bool WidensStart(std::size_t count, std::span<const std::size_t> edits) const;
-    void Rebuild(std::size_t stableFrom, const Frame& frame, TextSprites& sprites);
+    void Rebuild(std::size_t stableFrom, const Backdrop& backdrop, TextSprites& sprites);
     // Takes the items from `from` on off the base, newest first.
     void TakeOff(std::size_t from, PictureChanges& changes);
     // Paints the items the base has not seen onto it.
-    void PaintNew(const ChartDisplayList& items, const Frame& frame, TextSprites& sprites,
+    void PaintNew(const ChartDisplayList& items, const Backdrop& backdrop, TextSprites& sprites,
                   PictureChanges& changes);
 
     QImage base_;

@@ -259,7 +259,7 @@ QImage TPlotChart::RenderFromScratch() {
     if (image.isNull())
         return image;
     ChartPainter painter(image, settings_, font(), sprites_, scale);
-    painter.PaintFrame();
+    painter.PaintBackdrop();
     for (std::size_t i = 0; i < items_.Count(); ++i)
         painter.PaintItem(items_.At(i));
     painter.PaintOverlay(PaintedOverlay());

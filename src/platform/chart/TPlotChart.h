@@ -30,7 +30,7 @@ class QMenu;
 //
 // Redraw keeps its cost flat however long the list grows: items that have not
 // changed since they were first painted, texts among them, stay in a cached
-// picture of the frame, and only the items before them (those edited lately)
+// picture of the backdrop, and only the items before them (those edited lately)
 // are painted again, underneath the cached ones where those cover them and
 // through the smoothed edges of cached texts. An edit of one of the latest
 // items takes only the items from it on off the cached picture and paints
@@ -146,7 +146,7 @@ public:
     void SetMinRangeX(double value) { settings_.minRangeX = value; }
     void SetMinRangeY(double value) { settings_.minRangeY = value; }
 
-    // Frame.
+    // Backdrop: the rims, the scales and the names around the plotting area.
     ChartRims Rims() const { return settings_.rims; }
     void SetRims(ChartRims rims) { settings_.rims = rims; }
     TXAxisPos XAxisPos() const { return settings_.xAxisPos; }

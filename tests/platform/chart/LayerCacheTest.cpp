@@ -45,16 +45,16 @@ protected:
         item.X2 += dx;
     }
     bool Update() {
-        const bool fresh = cache.Update(items, Frame(), sprites, changes);
+        const bool fresh = cache.Update(items, Backdrop(), sprites, changes);
         items.MarkPainted();
         return fresh;
     }
-    LayerCache::Frame Frame() const { return {settings, font, {460, 474}, 1}; }
+    LayerCache::Backdrop Backdrop() const { return {settings, font, {460, 474}, 1}; }
     // The base a cache that saw only the present items would paint.
     QImage FreshBase() {
         LayerCache fresh;
         PictureChanges unused;
-        fresh.Update(items, Frame(), sprites, unused);
+        fresh.Update(items, Backdrop(), sprites, unused);
         return fresh.Base();
     }
 
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(LayerCacheTest, AppendedItemsArePaintedOntoTheBaseWithoutStartingAfresh) {
     AddLines(100);
-    EXPECT_TRUE(Update()) << "the first update paints the frame";
+    EXPECT_TRUE(Update()) << "the first update paints the backdrop";
     for (int round = 0; round < 5; ++round) {
         AddLines(7);
         EXPECT_FALSE(Update());
@@ -111,7 +111,7 @@ TEST_F(LayerCacheTest, EditsOfEarlyItemsMoveTheStartUntilTheySettle) {
     EXPECT_SAME_PICTURE(cache.Base(), FreshBase());
 }
 
-TEST_F(LayerCacheTest, ANewFrameOrDroppedItemsPaintTheBaseAfresh) {
+TEST_F(LayerCacheTest, ANewBackdropOrDroppedItemsPaintTheBaseAfresh) {
     AddLines(200);
     Update();
     settings.chartColor = 0xFFFFFFE0u;

@@ -1,4 +1,4 @@
-#include "RunControl.h"
+#include "ShowRunRequest.h"
 
 #include "TSpeedButton.h"
 
