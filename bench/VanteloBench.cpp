@@ -6,9 +6,11 @@
 //   FromScratch/<observer>/<trace>  the same picture painted from every item, the
 //                                   cost a paint-everything chart pays each tick
 //   PictureCopy                     one copy of the chart's 460 x 474 picture
-//   WindowTick/<trace>              one tick of the shown window: the step and
-//                                   the event processing that puts the new
-//                                   picture into the window's backing store
+//   WindowTick/<trace>              one tick of the shown window as its timer
+//                                   runs it: the step, the arrows and the
+//                                   chart's description, and the event
+//                                   processing that puts the new picture into
+//                                   the window's backing store
 //   ShowTick/<trace>/<width>        WindowTick with the show window open, full
 //                                   screen at 1920 x 1080 (or 960 x 540): both
 //                                   of its charts stepped, redrawn and painted
@@ -51,6 +53,7 @@
 #include "TForm1.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
+#include "TTimer.h"
 #include "TimeControl.h"
 
 #include <QApplication>
@@ -129,7 +132,7 @@ void WindowTick(benchmark::State& state) {
     form->show();
     QApplication::processEvents();
     for (auto _ : state) {
-        form->Timer1Timer(nullptr);
+        emit form->Timer1->OnTimer();
         QApplication::processEvents();
     }
     state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
@@ -146,7 +149,7 @@ void ShowTick(benchmark::State& state) {
     show->resize(width, width * 9 / 16);
     QApplication::processEvents();
     for (auto _ : state) {
-        form->Timer1Timer(nullptr);
+        emit form->Timer1->OnTimer();
         QApplication::processEvents();
     }
     state.counters["zoom"] = show->Chart(Observer::Inertial)->Zoom();
@@ -420,7 +423,7 @@ void GraphsTick(benchmark::State& state) {
     form->OpenGraphsWindow();
     QApplication::processEvents();
     for (auto _ : state) {
-        form->Timer1Timer(nullptr);
+        emit form->Timer1->OnTimer();
         QApplication::processEvents();
     }
     state.counters["samples"] = static_cast<double>(form->OpenedGraphsWindow()->SampleCount());

@@ -186,20 +186,14 @@ void GraphsWindow::AddKeys() {
     // F5 to F8 and F11 as in the other windows.
     addActions(time_.Actions());
     addAction(showWindow_);
-    const auto key = [this](Qt::Key k, auto action, bool repeats) {
-        auto* shortcut = new QShortcut(QKeySequence(k), this, action);
-        shortcut->setAutoRepeat(repeats);
-    };
     // ← and → as in the show window; held, they step on and on.
-    key(
-        Qt::Key_Left, [this] { time_.StepBack(); }, true);
-    key(
-        Qt::Key_Right, [this] { time_.StepForward(); }, true);
-    // The key that opened the window closes it again.
-    key(
-        Qt::Key_F9, [this] { close(); }, false);
-    key(
-        Qt::Key_Escape, [this] { close(); }, false);
+    new QShortcut(QKeySequence(Qt::Key_Left), this, [this] { time_.StepBack(); });
+    new QShortcut(QKeySequence(Qt::Key_Right), this, [this] { time_.StepForward(); });
+    // The key that opened the window closes it again, as Esc does.
+    for (const Qt::Key closing : {Qt::Key_F9, Qt::Key_Escape}) {
+        auto* shortcut = new QShortcut(QKeySequence(closing), this, [this] { close(); });
+        shortcut->setAutoRepeat(false);
+    }
 }
 
 void GraphsWindow::Open() {

@@ -9,9 +9,7 @@
 #include "TimeBarStyle.h"
 #include "TimeControl.h"
 #include "TimeEntries.h"
-#include "VectorArrows.h"
 #include "VectorEntries.h"
-#include "ViewOptions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -214,30 +212,21 @@ void ShowWindow::AddKeys() {
     addActions(time_.Actions());
     addAction(graphs_);
     // Keys of this window's own, moving the same time as a video player's do.
-    const auto key = [this](Qt::Key k, auto action, bool repeats) {
+    const auto once = [this](Qt::Key k, auto action) {
         auto* shortcut = new QShortcut(QKeySequence(k), this, action);
-        shortcut->setAutoRepeat(repeats);
+        shortcut->setAutoRepeat(false);
     };
-    key(
-        Qt::Key_F11, [this] { ToggleFullScreen(); }, false);
-    key(
-        Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); }, false);
-    key(
-        Qt::Key_Space, [this] { time_.StartOrStop(); }, false);
-    key(
-        Qt::Key_Home, [this] { time_.GoTo(0); }, false);
-    key(
-        Qt::Key_End, [this] { time_.GoTo(model_.State().furthestQuarters); }, false);
+    once(Qt::Key_F11, [this] { ToggleFullScreen(); });
+    once(Qt::Key_Escape, [this] { LeaveFullScreenOrClose(); });
+    once(Qt::Key_Space, [this] { time_.StartOrStop(); });
+    once(Qt::Key_Home, [this] { time_.GoTo(0); });
+    once(Qt::Key_End, [this] { time_.GoTo(model_.State().furthestQuarters); });
     for (const Qt::Key faster : {Qt::Key_Plus, Qt::Key_Equal})
-        key(
-            faster, [this] { time_.Faster(); }, false);
-    key(
-        Qt::Key_Minus, [this] { time_.Slower(); }, false);
+        once(faster, [this] { time_.Faster(); });
+    once(Qt::Key_Minus, [this] { time_.Slower(); });
     // Held, a step key steps on and on.
-    key(
-        Qt::Key_Right, [this] { time_.StepForward(); }, true);
-    key(
-        Qt::Key_Left, [this] { time_.StepBack(); }, true);
+    new QShortcut(QKeySequence(Qt::Key_Right), this, [this] { time_.StepForward(); });
+    new QShortcut(QKeySequence(Qt::Key_Left), this, [this] { time_.StepBack(); });
 }
 
 void ShowWindow::ToggleFullScreen() {
@@ -341,7 +330,7 @@ void ShowWindow::MoveSide(Side& side) {
     try {
         side.view->GoTo(run, run.Quarters());
     } catch (const std::exception&) {
-        // The main window reports a step that fails; this side stays where
+        // The time control reports a step that fails; this side stays where
         // the step left it.
     }
 }

@@ -219,7 +219,7 @@ void TForm1::WireHandlers() {
 
 void TForm1::FollowModel() {
     // The arrows and the chart's description go with the run, the readout's
-    // time too; the handlers redraw the chart after each reset and move.
+    // time too; whoever reset or moved the run redraws the chart.
     const auto showInstant = [this] {
         view_->ShowArrows(*model_);
         ShowReadout();
