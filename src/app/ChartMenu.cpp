@@ -1,6 +1,7 @@
 #include "ChartMenu.h"
 
 #include "ChartSubmenu.h"
+#include "PredictionEntries.h"
 #include "Presets.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
@@ -18,6 +19,10 @@ ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObj
     menu_->addSeparator();
     vectors_ = new VectorEntries(model_, chart_, this);
     AddPresetEntries();
+    // F4: a key no field takes for typing, unlike P.
+    prediction_ =
+        new PredictionEntries(model_, std::nullopt, QKeySequence(Qt::Key_F4), *chart_.window());
+    prediction_->AddTo(*menu_);
     menu_->addSeparator();
     time_ = new TimeEntries(model_, time, chart_, this);
     AddWindowEntries();

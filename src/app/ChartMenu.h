@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class PredictionEntries;
 class QMenu;
 class RunModel;
 class TimeControl;
@@ -18,7 +19,7 @@ class VectorEntries;
 // clipboard; which vectors are drawn on the moving point and at what scale
 // (these only change what is drawn, the run goes on); the ready examples;
 // the time; the show window (F11) and the graphs (F9), whose entries are the
-// actions that own those keys.
+// actions that own those keys; the cover for a prediction of the path shown.
 class ChartMenu : public QObject {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ public:
     QAction* ShowWindowEntry() const { return showWindow_; }
     QAction* GraphsEntry() const { return graphs_; }
     TimeEntries* Time() const { return time_; }
+    PredictionEntries* Prediction() const { return prediction_; }
 
 signals:
     void CopyDataChosen();
@@ -55,6 +57,7 @@ private:
     QMenu* menu_;
     VectorEntries* vectors_ = nullptr;
     TimeEntries* time_ = nullptr;
+    PredictionEntries* prediction_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

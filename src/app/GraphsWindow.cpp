@@ -130,7 +130,7 @@ GraphsWindow::GraphsWindow(RunModel& model, TimeControl& time, QWidget& mainWind
     coverNote_ = new QLabel(CoverNoteText, this);
     coverNote_->setWordWrap(true);
     coverNote_->setAccessibleName(QStringLiteral("Krzywe O'x'y' ukryte"));
-    coverNote_->setVisible(model_.Covered());
+    coverNote_->setVisible(model_.Covered(Observer::Rotating));
     layout->addWidget(coverNote_);
     for (TPlotChart* chart : charts_) {
         chart->SetWindColor(windColor);
@@ -279,7 +279,7 @@ void GraphsWindow::AddSamples(std::size_t from) {
         charts_[Speed]->ReserveCurvePoints(2 * count);
         charts_[Angle]->ReserveCurvePoints(2 * count);
     }
-    const bool rotating = !model_.Covered();
+    const bool rotating = !model_.Covered(Observer::Rotating);
     for (std::size_t k = from; k < samples.size(); ++k) {
         const GraphSample& s = samples[k];
         charts_[Distance]->AddCurvePoint(0, s.time, s.distance);
@@ -306,7 +306,7 @@ void GraphsWindow::AddSamples(std::size_t from) {
 void GraphsWindow::GrowRanges(const GraphSample& s) {
     // Sample by sample, so the ranges are the same however the samples came.
     // While O'x'y' is covered, its values do not stretch the scales either.
-    const bool covered = model_.Covered();
+    const bool covered = model_.Covered(Observer::Rotating);
     const double rotatingSpeed = covered ? s.speedInertial : s.speedRotating;
     const double rotatingAngle = covered ? s.angleInertial : s.angleRotating;
     spans_[Distance] = GrownToHold(spans_[Distance], {s.distance});
@@ -360,7 +360,7 @@ void GraphsWindow::PlaceOverflowNote(const TPlotChart& chart) {
 }
 
 void GraphsWindow::ShowLegends() {
-    const bool covered = model_.Covered();
+    const bool covered = model_.Covered(Observer::Rotating);
     charts_[Speed]->SetLegend(FramesLegend(covered));
     charts_[Angle]->SetLegend(FramesLegend(covered));
     coverNote_->setVisible(covered);
@@ -413,7 +413,7 @@ void GraphsWindow::ShowCursor() {
         }
         charts_[graph]->SetOverlay(std::move(items));
     };
-    const bool covered = model_.Covered();
+    const bool covered = model_.Covered(Observer::Rotating);
     marks(Distance, {{at.distance, DistanceColor}});
     if (covered)
         marks(Speed, {{at.speedInertial, InertialColor}});
@@ -434,7 +434,8 @@ void GraphsWindow::ShowCursor() {
 }
 
 QString GraphsWindow::CursorText() const {
-    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo(), model_.Covered())
+    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo(),
+                             model_.Covered(Observer::Rotating))
                     : QString();
 }
 

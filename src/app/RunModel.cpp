@@ -30,9 +30,32 @@ void RunModel::SetTempo(int quartersPerTick) {
     emit TempoChanged();
 }
 
-void RunModel::SetCovered(bool covered) {
-    if (covered == covered_)
+void RunModel::SetCovered(Observer observer, bool covered) {
+    if (covered == covered_[Index(observer)])
         return;
-    covered_ = covered;
+    covered_[Index(observer)] = covered;
+    if (covered && !PredictionOf(observer).Empty()) {
+        predictions_[Index(observer)].Clear();
+        emit PredictionChanged();
+    }
     emit CoverChanged();
+}
+
+bool RunModel::AddStroke(Observer observer, std::span<const Vector2> drawn) {
+    if (!predictions_[Index(observer)].Add(drawn))
+        return false;
+    emit PredictionChanged();
+    return true;
+}
+
+void RunModel::RemoveLastStroke(Observer observer) {
+    if (predictions_[Index(observer)].RemoveLast())
+        emit PredictionChanged();
+}
+
+void RunModel::ClearPrediction(Observer observer) {
+    if (PredictionOf(observer).Empty())
+        return;
+    predictions_[Index(observer)].Clear();
+    emit PredictionChanged();
 }

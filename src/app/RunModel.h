@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Prediction.h"
 #include "RunState.h"
 #include "VectorArrows.h"
 
 #include <QObject>
+
+#include <array>
+#include <span>
 
 // The run as every view reads it: the state the main window's run has
 // reached (the values read at its last reset, not the fields as they are
@@ -24,9 +28,13 @@ public:
     int Tempo() const { return tempo_; }
     // Whether the run goes on by itself, tick after tick.
     bool Running() const { return running_; }
-    // Whether O'x'y' is covered for the class's prediction: no view gives
-    // away what it shows until the cover is lifted.
-    bool Covered() const { return covered_; }
+    // Whether a frame is covered for the class's prediction: no view gives
+    // away what it shows from that frame until the cover is lifted.
+    bool Covered(Observer observer) const { return covered_[Index(observer)]; }
+    // The path the class drew for a frame, over every chart seen from it.
+    const Prediction& PredictionOf(Observer observer) const {
+        return predictions_[Index(observer)];
+    }
     // The moving point as the run has it, seen by `observer` at `time`.
     VectorArrows::Situation SituationAt(Observer observer, double time) const;
 
@@ -42,7 +50,14 @@ public:
     void SetVectors(const VectorChoice& vectors);
     // Another tempo, from the next tick on; the instant shown stays.
     void SetTempo(int quartersPerTick);
-    void SetCovered(bool covered);
+    // A new cover starts a fresh prediction; a lifted one leaves it over
+    // the path.
+    void SetCovered(Observer observer, bool covered);
+    // A stroke drawn over the frame's chart; false when the prediction
+    // holds as many as it can, the stroke refused.
+    bool AddStroke(Observer observer, std::span<const Vector2> drawn);
+    void RemoveLastStroke(Observer observer);
+    void ClearPrediction(Observer observer);
 
 signals:
     void WasReset();
@@ -50,11 +65,15 @@ signals:
     void VectorsChanged();
     void TempoChanged();
     void CoverChanged();
+    void PredictionChanged();
 
 private:
     RunState state_;
     VectorChoice vectors_;
     int tempo_ = RunState::QuartersPerStep;
     bool running_ = false;
-    bool covered_ = false;
+    std::array<bool, 2> covered_{};
+    std::array<Prediction, 2> predictions_;
+
+    static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }
 };

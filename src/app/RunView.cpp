@@ -1,20 +1,75 @@
 #include "RunView.h"
 
+#include "NumberText.h"
+#include "PredictionPen.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
 #include "VectorArrows.h"
 #include "ViewOptions.h"
 
+#include <QLabel>
+
+#include <algorithm>
 #include <cmath>
 
-RunView::RunView(TPlotChart& chart, std::optional<Observer> observer)
-    : chart_(chart), observer_(observer) {}
+namespace {
+
+QString CoverQuestion(Observer observer) {
+    return observer == Observer::Rotating
+               ? QStringLiteral("Jak porusza się punkt w układzie O'x'y'?")
+               : QStringLiteral("Jak porusza się punkt w układzie Oxy?");
+}
+
+} // namespace
+
+RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> observer)
+    : chart_(chart), model_(model), observer_(observer) {
+    band_ = new QLabel(&chart);
+    band_->setAlignment(Qt::AlignCenter);
+    band_->setWordWrap(true);
+    band_->setAutoFillBackground(true);
+    // Seen through, so that nothing drawn beneath it is lost.
+    QPalette paper = band_->palette();
+    paper.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    paper.setColor(QPalette::WindowText, Qt::black);
+    band_->setPalette(paper);
+    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band_->hide();
+    pen_ = new PredictionPen(chart);
+    QObject::connect(pen_, &PredictionPen::StrokeGrew, pen_,
+                     [this](const std::vector<Vector2>& stroke) {
+                         drawing_ = stroke;
+                         Overlay();
+                         chart_.Redraw();
+                     });
+    QObject::connect(
+        pen_, &PredictionPen::StrokeDrawn, pen_, [this](const std::vector<Vector2>& stroke) {
+            drawing_.clear();
+            // The model tells every view of the new stroke, this one too.
+            if (model_.AddStroke(ObserverNow(), stroke))
+                return;
+            band_->setText(QStringLiteral("Przewidywanie ma już %1 linii: usuń ostatnią "
+                                          "(Backspace) albo wymaż wszystkie.")
+                               .arg(Prediction::MaxStrokes));
+            Overlay();
+            chart_.Redraw();
+        });
+    QObject::connect(pen_, &PredictionPen::ChartResized, pen_, [this] { PlaceBand(); });
+}
+
+RunView::~RunView() = default;
+
+Observer RunView::ObserverNow() const {
+    return SeenFrom(model_.State());
+}
 
 void RunView::Build(const RunState& run) {
     scene_.Build(chart_, run.motion.x0, run.motion.y0);
+    pointShown_ = run.pointShown;
     timeline_.Reset(scene_);
     time_ = 0.0;
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    Cover(SeenFrom(run));
 }
 
 void RunView::SetView(Observer observer, bool centred) {
@@ -23,15 +78,25 @@ void RunView::SetView(Observer observer, bool centred) {
 }
 
 void RunView::SetPointShown(bool shown) {
+    pointShown_ = shown;
     ShowMovingPoint(scene_, shown);
+    HidePointWhileCovered();
+}
+
+void RunView::HidePointWhileCovered() {
+    // The start mark stays for a prediction to start from; the point goes.
+    if (covered_)
+        scene_.PointMark.SetMarkCode(MarkCode::Hidden);
 }
 
 void RunView::Reset(const RunState& run) {
     scene_.Reset(chart_, run.motion.x0, run.motion.y0);
+    pointShown_ = run.pointShown;
     timeline_.Reset(scene_);
     time_ = 0.0;
     // Every change of the view or of the parameters comes with a reset.
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    Cover(SeenFrom(run));
 }
 
 MotionInput RunView::InputFor(const RunState& run) const {
@@ -43,13 +108,96 @@ void RunView::GoTo(const RunState& run, std::int64_t quarters) {
     timeline_.Show(chart_, scene_, InputFor(run), quarters, time_);
 }
 
-void RunView::ShowArrows(const RunModel& model) {
-    VectorArrows::Show(chart_, scene_, model.Vectors(),
-                       model.SituationAt(SeenFrom(model.State()), time_));
-    Describe(model);
+void RunView::ShowArrows() {
+    const VectorArrows::Situation now = model_.SituationAt(ObserverNow(), time_);
+    arrows_ = VectorArrows::Items(model_.Vectors(), now, scene_.PointMark->X1, scene_.PointMark->Y1,
+                                  chart_.FontSize());
+    Overlay();
+    Describe();
 }
 
-void RunView::Describe(const RunModel& model) {
-    chart_.setAccessibleDescription(VectorArrows::DescribeChart(
-        view_, model.Vectors(), model.SituationAt(SeenFrom(model.State()), time_)));
+void RunView::Describe() {
+    const VectorArrows::Situation now = model_.SituationAt(ObserverNow(), time_);
+    if (covered_) {
+        // Read out, the time only: the point's place would give the answer away.
+        chart_.setAccessibleDescription(
+            view_ + u' ' + DescribeTime(now.time, now.quartersPerTick) +
+            QStringLiteral(" Ruch punktu zasłonięty: narysuj przewidywanie toru."));
+        return;
+    }
+    chart_.setAccessibleDescription(VectorArrows::DescribeChart(view_, model_.Vectors(), now));
+}
+
+void RunView::ShowCover() {
+    Cover(ObserverNow());
+    Describe();
+}
+
+void RunView::Cover(Observer observer) {
+    const bool lifted = covered_ && !model_.Covered(observer);
+    covered_ = model_.Covered(observer);
+    // Only the scene's own items stay: the axes, the start mark and the
+    // other frame's axes; the trace goes, and the point with it.
+    chart_.SetDrawnItemCount(covered_ ? std::optional<std::size_t>(Scene::FixedItems)
+                                      : std::nullopt);
+    if (lifted)
+        scene_.PointMark.SetMarkCode(pointShown_ ? MarkCode::FilledCircle : MarkCode::Hidden);
+    HidePointWhileCovered();
+    pen_->SetDrawing(covered_);
+    band_->setText(CoverQuestion(observer));
+    band_->setAccessibleName(QStringLiteral("Pytanie o przewidywanie"));
+    band_->setVisible(covered_);
+    PlaceBand();
+    TakePrediction(observer);
+    Overlay();
+}
+
+void RunView::PlaceBand() {
+    if (!covered_)
+        return;
+    // Along the edge of the plotting area away from the start mark, where a
+    // prediction begins, as wide as the area and a line and a half high.
+    const QRect area = chart_.PlottingArea();
+    const int border = static_cast<int>(std::ceil(chart_.Zoom()));
+    QFont font = chart_.font();
+    font.setPixelSize(static_cast<int>(std::lround(chart_.FontSize() * 1.4 * chart_.Zoom())));
+    band_->setFont(font);
+    const int height = std::min(area.height() / 4, band_->fontMetrics().height() * 3 / 2);
+    const bool startLow = scene_.CarriedMark->Y1 < (chart_.RangeLoY() + chart_.RangeHiY()) / 2;
+    const int top = startLow ? area.top() + border : area.bottom() - border - height + 1;
+    band_->setGeometry(area.left() + border, top, area.width() - 2 * border, height);
+}
+
+void RunView::TakePrediction(Observer observer) {
+    predicted_.clear();
+    for (const Prediction::Stroke& stroke : model_.PredictionOf(observer).Strokes())
+        AddStrokeItems(stroke, predicted_);
+}
+
+void RunView::AddStrokeItems(std::span<const Vector2> stroke, std::vector<ChartItem>& items) {
+    ChartItem line;
+    line.Kind = ItemKind::Line;
+    line.Color = PredictionColor;
+    line.LineWidth = PredictionWidth;
+    // A single point is a dot: a line that goes nowhere.
+    const std::size_t last = stroke.size() > 1 ? stroke.size() - 1 : stroke.size();
+    for (std::size_t i = 0; i < last; ++i) {
+        const Vector2& from = stroke[i];
+        const Vector2& to = stroke[std::min(i + 1, stroke.size() - 1)];
+        line.X1 = from.x;
+        line.Y1 = from.y;
+        line.X2 = to.x;
+        line.Y2 = to.y;
+        items.push_back(line);
+    }
+}
+
+void RunView::Overlay() {
+    // The prediction over the path, the arrows over both: none of the
+    // arrows while covered, they would show where the point is.
+    std::vector<ChartItem> overlay = predicted_;
+    AddStrokeItems(drawing_, overlay);
+    if (!covered_)
+        overlay.insert(overlay.end(), arrows_.begin(), arrows_.end());
+    chart_.SetOverlay(std::move(overlay));
 }

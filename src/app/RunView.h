@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartItem.h"
 #include "MotionStep.h"
 #include "RunState.h"
 #include "Scene.h"
@@ -9,7 +10,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
+class PredictionPen;
+class QLabel;
 class RunModel;
 class TPlotChart;
 
@@ -18,12 +23,21 @@ class TPlotChart;
 // point and the chart's description for a screen reader. The main window has
 // one, seeing the run from the observer the run was reset with; the show
 // window has one for each frame. Whatever a chart that follows the run shows
-// of it is put here once, for all of them.
+// of it is put here once, for all of them: so is the cover for a class's
+// prediction, and the prediction drawn over it.
 class RunView {
 public:
-    // A view on `chart`; with `observer`, always from that frame, whatever
-    // observer the run has.
-    explicit RunView(TPlotChart& chart, std::optional<Observer> observer = std::nullopt);
+    // The prediction's lines: a green far from the trace's red, the axes'
+    // black and the arrows' colours, three layout pixels wide.
+    static constexpr TColor PredictionColor = 0xFF00A030u;
+    static constexpr std::uint8_t PredictionWidth = 3;
+
+    // A view on `chart` of `model`'s run; with `observer`, always from that
+    // frame, whatever observer the run has.
+    RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> observer = std::nullopt);
+    ~RunView();
+    RunView(const RunView&) = delete;
+    RunView& operator=(const RunView&) = delete;
 
     TPlotChart& Chart() const { return chart_; }
     const Scene& Items() const { return scene_; }
@@ -33,6 +47,8 @@ public:
     double Time() const { return time_; }
     std::int64_t Steps() const { return timeline_.Steps(); }
     int Quarter() const { return timeline_.Quarter(); }
+    // The band that asks for the prediction over a covered chart.
+    QLabel* CoverBand() const { return band_; }
 
     // Puts the scene's items on the chart for the run's start.
     void Build(const RunState& run);
@@ -48,18 +64,39 @@ public:
     // steps got.
     void GoTo(const RunState& run, std::int64_t quarters);
     // The arrows the model's choice puts on the moving point at the instant
-    // shown, and the chart's description with them.
-    void ShowArrows(const RunModel& model);
+    // shown, over them the prediction, and the chart's description with them.
+    void ShowArrows();
     // The description alone, for a change of how it reads (the tempo's decimals).
-    void Describe(const RunModel& model);
+    void Describe();
+    // The cover and the prediction as the model has them for this view's
+    // frame. The caller redraws.
+    void ShowCover();
 
 private:
     MotionInput InputFor(const RunState& run) const;
+    // The observer of the run the model has now.
+    Observer ObserverNow() const;
+    void Cover(Observer observer);
+    void HidePointWhileCovered();
+    void PlaceBand();
+    // The prediction's strokes as chart lines.
+    void TakePrediction(Observer observer);
+    static void AddStrokeItems(std::span<const Vector2> stroke, std::vector<ChartItem>& items);
+    // The chart's overlay: the prediction, the stroke being drawn, the arrows.
+    void Overlay();
 
     TPlotChart& chart_;
+    RunModel& model_;
     std::optional<Observer> observer_;
     Scene scene_;
     TraceTimeline timeline_;
     double time_ = 0.0;
     QString view_; // the chart's description but for the time and the arrows
+    bool pointShown_ = false;
+    bool covered_ = false;
+    QLabel* band_ = nullptr;
+    PredictionPen* pen_ = nullptr;
+    std::vector<Vector2> drawing_;     // the stroke under the hand
+    std::vector<ChartItem> predicted_; // every stroke as chart lines
+    std::vector<ChartItem> arrows_;    // the arrows at the instant shown
 };

@@ -2,6 +2,7 @@
 
 #include "ChartSubmenu.h"
 #include "NumberText.h"
+#include "PredictionEntries.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
 #include "ShowScreens.h"
@@ -47,8 +48,6 @@ int TimeWidth(const QLabel& label, const QString& text) {
     return metrics.horizontalAdvance(text) + metrics.averageCharWidth();
 }
 
-const QString CoverQuestion = QStringLiteral("Jak porusza się punkt w układzie O'x'y'?");
-
 QFont TextFont(const QFont& windowFont, int pixels) {
     QFont font = windowFont;
     font.setPixelSize(pixels);
@@ -85,26 +84,8 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     bar_->setStyle(barStyle_);
     connect(bar_, &QSlider::valueChanged, this, [this](int step) { time_.GoToStep(step); });
 
-    cover_ = new QLabel(CoverQuestion, Chart(Observer::Rotating));
-    auto* cover = static_cast<QLabel*>(cover_);
-    cover->setAlignment(Qt::AlignCenter);
-    cover->setWordWrap(true);
-    cover->setAutoFillBackground(true);
-    QPalette white = cover->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    cover->setPalette(white);
-    cover->setAccessibleName(QStringLiteral("Zasłona wykresu O'x'y'"));
-    cover->setAccessibleDescription(CoverQuestion);
-    cover->hide();
-
-    coverEntry_ = new QAction(QStringLiteral("Zasłoń O'x'y' (przewidywanie)"), this);
-    coverEntry_->setCheckable(true);
-    coverEntry_->setShortcut(QKeySequence(Qt::Key_P));
-    coverEntry_->setShortcutContext(Qt::WindowShortcut);
-    coverEntry_->setAutoRepeat(false);
-    connect(coverEntry_, &QAction::toggled, this, &ShowWindow::CoverRotating);
-    addAction(coverEntry_);
+    // P, as the question on the cover asks of the class.
+    prediction_ = new PredictionEntries(model_, Observer::Rotating, QKeySequence(Qt::Key_P), *this);
     for (Side& side : sides_)
         AddMenuEntries(side);
     AddKeys();
@@ -117,6 +98,8 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
         WriteTime();
     });
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
+    connect(&model_, &RunModel::CoverChanged, this, &ShowWindow::FollowCover);
+    connect(&model_, &RunModel::PredictionChanged, this, &ShowWindow::FollowCover);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
@@ -128,7 +111,7 @@ void ShowWindow::CreateSide(Side& side, Observer observer, const QString& title)
     QString name = title;
     name[0] = name[0].toLower();
     chart->setAccessibleName(QStringLiteral("Wykres: ") + name);
-    side.view.emplace(*chart, observer);
+    side.view.emplace(*chart, model_, observer);
     side.title = new QLabel(title, this);
     side.title->setAlignment(Qt::AlignCenter);
 }
@@ -144,7 +127,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     new TimeEntries(model_, time_, chart, this);
     menu.addAction(graphs_);
     menu.addSeparator();
-    menu.addAction(coverEntry_);
+    prediction_->AddTo(menu);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.
@@ -311,6 +294,23 @@ void ShowWindow::FollowStep() {
     WriteTime();
 }
 
+QWidget* ShowWindow::Cover() const {
+    return SideOf(Observer::Rotating).view->CoverBand();
+}
+
+QAction* ShowWindow::CoverEntry() const {
+    return prediction_->CoverEntry();
+}
+
+void ShowWindow::FollowCover() {
+    if (!following_)
+        return;
+    for (Side& side : sides_) {
+        side.view->ShowCover();
+        side.view->Chart().Redraw();
+    }
+}
+
 void ShowWindow::FollowVectors() {
     if (!following_)
         return;
@@ -337,7 +337,7 @@ void ShowWindow::MoveSide(Side& side) {
 
 void ShowWindow::DrawSide(Side& side) {
     // Described as the main window describes its chart, arrows included.
-    side.view->ShowArrows(model_);
+    side.view->ShowArrows();
     side.view->Chart().Redraw();
 }
 
@@ -388,21 +388,6 @@ void ShowWindow::PlaceTime() {
     timeLabel_->move(place.topLeft());
 }
 
-void ShowWindow::CoverRotating(bool shown) {
-    PlaceCover();
-    cover_->setVisible(shown);
-    model_.SetCovered(shown);
-}
-
-void ShowWindow::PlaceCover() {
-    // Inside the border, so the frame and the scales stay in view: the
-    // border is a layout pixel wide, the zoom's pixels on the screen.
-    const TPlotChart& chart = *Chart(Observer::Rotating);
-    const int border = static_cast<int>(std::ceil(chart.Zoom()));
-    cover_->setGeometry(chart.PlottingArea().adjusted(border, border, -border, -border) &
-                        chart.rect());
-}
-
 void ShowWindow::closeEvent(QCloseEvent* event) {
     // Closed, it follows nothing: a long lesson would go on paying for both
     // charts on every tick. Opened again, it steps the run again, as when
@@ -437,6 +422,4 @@ void ShowWindow::resizeEvent(QResizeEvent* event) {
     // Handle and groove grow with the zoom, to be seen and taken on a projector.
     barStyle_->SetUnit(static_cast<int>(std::lround(layout.zoom * 8)));
     bar_->update();
-    cover_->setFont(text);
-    PlaceCover();
 }

@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QScreen;
 class QSlider;
+class PredictionEntries;
 class TimeBarStyle;
 class RunModel;
 class TimeControl;
@@ -49,8 +50,9 @@ public:
     QLabel* Title(Observer observer) const { return SideOf(observer).title; }
     QLabel* TimeLabel() const { return timeLabel_; }
     QSlider* TimeBar() const { return bar_; }
-    QWidget* Cover() const { return cover_; }
-    QAction* CoverEntry() const { return coverEntry_; }
+    // The band that asks the class for its prediction over the covered chart.
+    QWidget* Cover() const;
+    QAction* CoverEntry() const;
     // The chart menus' "Ekran" submenus, one a chart.
     QMenu* ScreenMenu(Observer observer) const { return SideOf(observer).screens; }
 
@@ -88,8 +90,7 @@ private:
     // A framed window centred on `screen`.
     void ShowNormalOn(QScreen* screen);
     void PlaceTime();
-    void CoverRotating(bool shown);
-    void PlaceCover();
+    void FollowCover();
     void ResetSide(Side& side);
     // The side at the run's instant, however far from where it stood.
     void MoveSide(Side& side);
@@ -112,8 +113,7 @@ private:
     TimeBarStyle* barStyle_ = nullptr;
     QRect timeBand_;        // where the layout puts the time
     int longTimeWidth_ = 0; // what a long time needs of it, in the label's font
-    QWidget* cover_ = nullptr;
-    QAction* coverEntry_ = nullptr;
+    PredictionEntries* prediction_ = nullptr;
     // The size the window has when not full screen: the box's, unless the
     // user gave it another.
     QSize normalSize_{ShowLayout::BoxWidth, ShowLayout::BoxHeight};

@@ -80,7 +80,7 @@ TForm1::TForm1(TApplication& application, QWidget* parent)
     : QWidget(parent), application_(application) {
     CreateControls();
     model_ = new RunModel(this);
-    view_ = std::make_unique<RunView>(*PlotChart1);
+    view_ = std::make_unique<RunView>(*PlotChart1, *model_);
     time_ = new TimeControl(*model_, *view_, application_, this);
     const SetupControls setupControls{{NumEdit1, NumEdit2, NumEdit3, NumEdit4, NumEdit5},
                                       RadioGroup1,
@@ -221,19 +221,26 @@ void TForm1::FollowModel() {
     // The arrows and the chart's description go with the run, the readout's
     // time too; whoever reset or moved the run redraws the chart.
     const auto showInstant = [this] {
-        view_->ShowArrows(*model_);
+        view_->ShowArrows();
         ShowReadout();
     };
     connect(model_, &RunModel::WasReset, this, showInstant);
     connect(model_, &RunModel::Stepped, this, showInstant);
     // A new choice of vectors shows at once and leaves the run as it is.
     connect(model_, &RunModel::VectorsChanged, this, [this] {
-        view_->ShowArrows(*model_);
+        view_->ShowArrows();
         PlotChart1->Redraw();
     });
+    // A cover or a prediction shows at once, the run goes on as it is.
+    const auto showCover = [this] {
+        view_->ShowCover();
+        PlotChart1->Redraw();
+    };
+    connect(model_, &RunModel::CoverChanged, this, showCover);
+    connect(model_, &RunModel::PredictionChanged, this, showCover);
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
-        view_->Describe(*model_);
+        view_->Describe();
         ShowReadout();
     });
 }

@@ -63,7 +63,7 @@ TEST(RunModel, TheShowWindowFollowsItWithoutTheMainWindow) {
     RunModel model;
     QWidget owner;
     TPlotChart leadChart(&owner);
-    RunView lead(leadChart);
+    RunView lead(leadChart, model);
     TApplication application;
     TimeControl time(model, lead, application);
     QAction graphs(QStringLiteral("Wykresy w czasie"));

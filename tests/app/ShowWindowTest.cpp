@@ -310,7 +310,9 @@ TEST_F(ShowWindowTest, ReopenedItHasTheMainWindowsNumberOfSteps) {
     }
 }
 
-TEST_F(ShowWindowTest, TheCoverLiesInsideTheBorderOfTheRotatingChart) {
+// The question stands in a band inside the border of the covered chart, at
+// the edge away from the start mark, where a prediction begins.
+TEST_F(ShowWindowTest, TheCoversBandLiesInsideTheBorderAwayFromTheStart) {
     ShowWindow* show = form->OpenShowWindow();
     show->showNormal();
     for (const QSize size : {QSize(960, 540), QSize(1920, 1080)}) {
@@ -322,10 +324,13 @@ TEST_F(ShowWindowTest, TheCoverLiesInsideTheBorderOfTheRotatingChart) {
         SCOPED_TRACE(border);
         ASSERT_TRUE(show->Cover()->isVisible());
         EXPECT_EQ(show->Cover()->parentWidget(), &rotating);
-        EXPECT_EQ(show->Cover()->geometry(),
-                  rotating.PlottingArea().adjusted(border, border, -border, -border))
-            << "the whole border in view";
+        const QRect inside = rotating.PlottingArea().adjusted(border, border, -border, -border);
+        EXPECT_TRUE(inside.contains(show->Cover()->geometry())) << "the whole border in view";
+        EXPECT_EQ(show->Cover()->width(), inside.width());
+        // O'x'y' sees the start (5, 0) at the top of its fourth quadrant.
+        EXPECT_EQ(show->Cover()->geometry().bottom(), inside.bottom());
         QTest::keyClick(show, Qt::Key_P);
+        EXPECT_FALSE(show->Cover()->isVisible());
     }
 }
 
@@ -347,9 +352,9 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     QStringList layout;
     for (QAction* entry : menu->actions())
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    EXPECT_EQ(layout,
-              (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
-                           "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)", "Ekran"}));
+    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
+                                   "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
+                                   "Wymaż przewidywanie", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -360,7 +365,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     };
     EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[9]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_FALSE(menu->actions()[10]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();

@@ -388,8 +388,8 @@ protected:
     }
 
     TPlotChart chart;
-    RunView lead{chart};
     RunModel model;
+    RunView lead{chart, model};
     TApplication application;
     TimeControl time{model, lead, application};
 };

@@ -201,6 +201,15 @@ void TPlotChart::Redraw() {
         curves_.Relay(items_, *curveMapping_);
         curveLayout_ = CurrentCurveLayout();
     }
+    if (drawnItems_) {
+        // Few items, painted whole: the cache starts afresh when all are drawn again.
+        picture_ = Render(std::min(*drawnItems_, items_.Count()));
+        pictureScale_ = scale;
+        layer_.Invalidate();
+        items_.MarkPainted();
+        update();
+        return;
+    }
     const QFont chartFont = font();
     const bool fresh = layer_.Update(items_, {settings_, chartFont, LayoutSize() * scale, scale},
                                      sprites_, changes_);
@@ -254,13 +263,17 @@ std::vector<TPlotChart::ArrowPlace> TPlotChart::OverlayArrowPlaces() {
 }
 
 QImage TPlotChart::RenderFromScratch() {
+    return Render(std::min(drawnItems_.value_or(items_.Count()), items_.Count()));
+}
+
+QImage TPlotChart::Render(std::size_t count) {
     const int scale = DeviceScale();
     QImage image(LayoutSize() * scale, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     ChartPainter painter(image, settings_, font(), sprites_, scale);
     painter.PaintBackdrop();
-    for (std::size_t i = 0; i < items_.Count(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
         painter.PaintItem(items_.At(i));
     painter.PaintOverlay(PaintedOverlay());
     painter.PaintBorder();
@@ -344,6 +357,25 @@ std::optional<TPlotChart::PointerPlace> TPlotChart::Pointer() const {
         return std::nullopt;
     return PointerPlace{*pointer_, static_cast<double>(mapping.XAtColumn(at.x())),
                         static_cast<double>(mapping.YAtRow(at.y()))};
+}
+
+std::optional<QPointF> TPlotChart::DataAt(QPointF at) const {
+    const ChartMapping mapping = LayoutMapping();
+    if (!mapping.Valid())
+        return std::nullopt;
+    const PixelRect area = mapping.Area();
+    const long double column = std::clamp<long double>(at.x() / zoom_, area.left, area.right);
+    const long double row = std::clamp<long double>(at.y() / zoom_, area.top, area.bottom);
+    return QPointF(static_cast<double>(mapping.XAtColumn(column)),
+                   static_cast<double>(mapping.YAtRow(row)));
+}
+
+std::optional<QPointF> TPlotChart::PointAt(double x, double y) const {
+    const ChartMapping mapping = LayoutMapping();
+    if (!mapping.Valid())
+        return std::nullopt;
+    return QPointF(static_cast<double>(mapping.ColumnF(x)) * zoom_,
+                   static_cast<double>(mapping.RowF(y)) * zoom_);
 }
 
 void TPlotChart::CopyToClipboard() {

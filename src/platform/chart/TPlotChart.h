@@ -68,6 +68,11 @@ public:
     void TakeBackKeptItems(std::size_t count) { items_.TakeBack(count); }
     std::size_t ItemCount() const { return items_.Count(); }
     const ChartItem& Item(std::size_t index) const { return items_.At(index); }
+    // Draws only the first `count` items of the list and none after them,
+    // for a picture that must not give those away; with none, every item
+    // again. Such a picture is painted afresh on each Redraw.
+    void SetDrawnItemCount(std::optional<std::size_t> count) { drawnItems_ = count; }
+    std::optional<std::size_t> DrawnItemCount() const { return drawnItems_; }
 
     // Items drawn over every item of the display list and under the border,
     // such as indicators that follow a moving item on every redraw. They are
@@ -128,6 +133,13 @@ public:
     // elsewhere, off the control or under the chart's menu. PointerMoved
     // tells when this may have changed.
     std::optional<PointerPlace> Pointer() const;
+    // The data coordinates at a point of the control, between pixels too;
+    // a point beyond the plotting area gives its nearest point on the area's
+    // edge. None while the chart maps nothing.
+    std::optional<QPointF> DataAt(QPointF at) const;
+    // The point of the control where data coordinates (x, y) lie; none
+    // while the chart maps nothing.
+    std::optional<QPointF> PointAt(double x, double y) const;
     // The right button's menu, its first entry "Kopiuj wykres"; made on first use.
     QMenu* ContextMenu();
 
@@ -226,6 +238,8 @@ private:
     ChartMapping DeviceMapping() const;
     // The overlay as painted: the cursor's line first.
     std::vector<ChartItem> PaintedOverlay() const;
+    // The picture painted afresh from the first `count` items.
+    QImage Render(std::size_t count);
     QPoint LayoutPoint(QPoint at) const;
     ChartItem NewItem(std::uint8_t kind, double x, double y) const;
     void ForgetPointer();
@@ -259,6 +273,7 @@ private:
     std::uint8_t classDefault_ = 0;
     // The last position of the pointer over the control, in its pixels.
     std::optional<QPoint> pointer_;
+    std::optional<std::size_t> drawnItems_;
     QMenu* menu_ = nullptr;
     double zoom_ = 1.0;
     int pictureScale_ = 0; // the scale the picture was painted at

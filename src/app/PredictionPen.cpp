@@ -1,0 +1,99 @@
+#include "PredictionPen.h"
+
+#include "TPlotChart.h"
+
+#include <QMouseEvent>
+#include <QTabletEvent>
+#include <QTouchEvent>
+
+PredictionPen::PredictionPen(TPlotChart& chart) : QObject(&chart), chart_(chart) {
+    chart.installEventFilter(this);
+}
+
+void PredictionPen::SetDrawing(bool on) {
+    drawing_ = on;
+    // A pen or a finger arrives as itself, not as a mouse, where the chart
+    // takes them.
+    chart_.setAttribute(Qt::WA_AcceptTouchEvents, on);
+    if (!on && down_)
+        Release();
+}
+
+bool PredictionPen::Press(QPointF at) {
+    const auto data = chart_.DataAt(at);
+    if (!data)
+        return false;
+    down_ = true;
+    stroke_.assign(1, {data->x(), data->y()});
+    emit StrokeGrew(stroke_);
+    return true;
+}
+
+bool PredictionPen::Move(QPointF at) {
+    if (!down_)
+        return false;
+    if (const auto data = chart_.DataAt(at)) {
+        stroke_.push_back({data->x(), data->y()});
+        emit StrokeGrew(stroke_);
+    }
+    return true;
+}
+
+bool PredictionPen::Release() {
+    if (!down_)
+        return false;
+    down_ = false;
+    std::vector<Vector2> drawn;
+    drawn.swap(stroke_);
+    emit StrokeDrawn(drawn);
+    return true;
+}
+
+bool PredictionPen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        emit ChartResized();
+    if (!drawing_ || watched != &chart_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return mouse->button() == Qt::LeftButton && Press(mouse->position());
+    }
+    case QEvent::MouseMove:
+        return Move(static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Release();
+    // Taken, a pen's events make no mouse events besides.
+    case QEvent::TabletPress:
+        event->accept();
+        return Press(static_cast<QTabletEvent*>(event)->position());
+    case QEvent::TabletMove:
+        event->accept();
+        return Move(static_cast<QTabletEvent*>(event)->position());
+    case QEvent::TabletRelease:
+        event->accept();
+        return Release();
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        if (touch->points().isEmpty())
+            return true;
+        const QPointF at = touch->points().front().position();
+        if (event->type() == QEvent::TouchBegin)
+            Press(at);
+        else if (event->type() == QEvent::TouchUpdate)
+            Move(at);
+        else
+            Release();
+        return true; // a touch taken is taken whole
+    }
+    case QEvent::TouchCancel:
+        down_ = false;
+        stroke_.clear();
+        emit StrokeGrew(stroke_);
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

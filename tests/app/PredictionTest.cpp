@@ -1,0 +1,230 @@
+#include "ChartMenu.h"
+#include "ChartMenuUse.h"
+#include "FormFixture.h"
+#include "PictureCheck.h"
+#include "PredictionEntries.h"
+#include "RunModel.h"
+#include "RunView.h"
+#include "Scene.h"
+#include "ShowLayout.h"
+#include "ShowWindow.h"
+#include "TNumEdit.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class PredictionTest : public FormTest {
+protected:
+    // The point shown, seen from O'x'y' with its velocity arrow, three
+    // seconds into the run.
+    static void Prepare(TForm1& f) {
+        f.CheckBox1->click();
+        f.RadioGroup1->Button(1)->click();
+        f.ChartEntries()->VectorEntry(VectorChoice::Velocity)->setChecked(true);
+        Ticks(f, 30);
+    }
+    static void Ticks(TForm1& f, int count) {
+        for (int i = 0; i < count; ++i)
+            emit f.Timer1->OnTimer();
+    }
+    std::unique_ptr<TForm1> Twin() {
+        auto twin = std::make_unique<TForm1>(application);
+        twin->show();
+        Prepare(*twin);
+        return twin;
+    }
+    // A drag with the left button from `from` by each of `moves` in turn.
+    static void Draw(QWidget& chart, QPoint from, std::initializer_list<QPoint> moves) {
+        QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+        QPoint at = from;
+        for (const QPoint move : moves) {
+            at += move;
+            QTest::mouseMove(&chart, at);
+        }
+        QTest::mouseRelease(&chart, Qt::LeftButton, {}, at);
+    }
+    // The show window framed at its box's size, charts at zoom 1.
+    ShowWindow* OpenShowWindow() {
+        ShowWindow* show = form->OpenShowWindow();
+        show->showNormal();
+        show->resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
+        QApplication::processEvents();
+        return show;
+    }
+    static const Prediction& Drawn(TForm1& f) {
+        return f.Model()->PredictionOf(Observer::Rotating);
+    }
+    static bool Green(const TPlotChart& chart, QPointF at) {
+        const QImage& picture = chart.Picture();
+        const QPoint pixel = (at * picture.devicePixelRatio()).toPoint();
+        return picture.pixel(pixel) == RunView::PredictionColor;
+    }
+};
+
+// Covered, the chart keeps what a prediction is drawn against (the axes and
+// scales, the start mark, the other frame's turning axes) and hides the
+// answer: the point, its trace, its arrows.
+TEST_F(PredictionTest, TheCoverHidesTheAnswerAndNotTheQuestion) {
+    Prepare(*form);
+    auto twin = Twin();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(form->Model()->Covered(Observer::Rotating));
+    EXPECT_TRUE(form->ChartEntries()->Prediction()->CoverEntry()->isChecked());
+    TPlotChart& scene = *twin->PlotChart1;
+    scene.DropItemsFrom(Scene::FixedItems);
+    twin->SceneItems().PointMark.SetMarkCode(MarkCode::Hidden);
+    scene.SetOverlay({});
+    scene.Redraw();
+    EXPECT_SAME_PICTURE(form->PlotChart1->Picture(), scene.Picture());
+    EXPECT_FALSE(form->PlotChart1->accessibleDescription().contains(QStringLiteral("Prędkość")))
+        << "read out, the arrows would give the answer away";
+
+    // The motion goes on beneath: lifted, the cover shows the run as if it
+    // had never been there.
+    auto plain = Twin();
+    Ticks(*form, 12);
+    Ticks(*plain, 12);
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    EXPECT_FALSE(form->Model()->Covered(Observer::Rotating));
+    EXPECT_SAME_PICTURE(form->PlotChart1->Picture(), plain->PlotChart1->Picture());
+    EXPECT_EQ(form->PlotChart1->Overlay().size(), plain->PlotChart1->Overlay().size());
+}
+
+// Drawn over the covered chart, the prediction stays over the path once the
+// cover is lifted; the rest of the picture is the run's.
+TEST_F(PredictionTest, AfterTheRevealThePictureHoldsThePredictionAndThePath) {
+    Prepare(*form);
+    auto plain = Twin();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    TPlotChart& chart = *form->PlotChart1;
+    const QPoint start = chart.PlottingArea().center();
+    Draw(chart, start, {{10, 5}, {10, 10}, {10, 15}, {5, 20}});
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 1u);
+    EXPECT_TRUE(Green(chart, start));
+    QTest::keyClick(form.get(), Qt::Key_F4);
+
+    const QImage revealed = chart.Picture();
+    const QImage path = plain->PlotChart1->Picture();
+    int green = 0;
+    int otherwise = 0;
+    for (int y = 0; y < revealed.height(); ++y) {
+        for (int x = 0; x < revealed.width(); ++x) {
+            if (revealed.pixel(x, y) == RunView::PredictionColor)
+                ++green;
+            else if (revealed.pixel(x, y) != path.pixel(x, y))
+                ++otherwise;
+        }
+    }
+    EXPECT_GT(green, 3 * 60) << "a line three pixels wide and some sixty long";
+    EXPECT_EQ(otherwise, 0) << "everything but the prediction is the run's picture";
+
+    // "Kopiuj wykres" takes the prediction with the rest.
+    chart.CopyToClipboard();
+    EXPECT_SAME_PICTURE(QGuiApplication::clipboard()->image(), picture_check::AsShown(revealed));
+}
+
+// A stroke lands at the data under the pointer and keeps its place in the
+// data through a resize and a zoom; one dragged off the chart ends on its
+// edge.
+TEST_F(PredictionTest, AStrokeKeepsItsPlaceInTheData) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    const QPoint start = chart.PlottingArea().center();
+    Draw(chart, start, {{20, 10}, {-5000, -5000}});
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 1u);
+    const Prediction::Stroke stroke = Drawn(*form).Strokes()[0];
+    const auto under = chart.PointAt(stroke.front().x, stroke.front().y);
+    ASSERT_TRUE(under);
+    EXPECT_NEAR(under->x(), start.x(), 1e-9);
+    EXPECT_NEAR(under->y(), start.y(), 1e-9);
+    // Between the two axes' ranges as the scales read them.
+    EXPECT_GT(stroke.front().x, chart.RangeLoX());
+    EXPECT_LT(stroke.front().x, chart.RangeHiX());
+    EXPECT_DOUBLE_EQ(stroke.back().x, chart.RangeLoX()) << "clipped to the area, not lost";
+    EXPECT_DOUBLE_EQ(stroke.back().y, chart.RangeHiY());
+
+    for (const QSize size : {QSize(1920, 1080), QSize(1100, 620)}) {
+        show->resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(chart.Zoom());
+        const auto at = chart.PointAt(stroke.front().x, stroke.front().y);
+        ASSERT_TRUE(at);
+        EXPECT_TRUE(Green(chart, *at)) << "drawn where its data lie";
+    }
+    // The main window shows the same frame's prediction when it shows O'x'y'.
+    form->RadioGroup1->Button(1)->click();
+    const auto main = form->PlotChart1->PointAt(stroke.front().x, stroke.front().y);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(Green(*form->PlotChart1, *main));
+}
+
+TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    const QPoint start = chart.PlottingArea().center();
+    for (int i = 0; i < 4; ++i)
+        Draw(chart, start + QPoint(0, 12 * i), {{30, 0}});
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 4u);
+    QTest::keyClick(show, Qt::Key_Backspace);
+    EXPECT_EQ(Drawn(*form).Strokes().size(), 3u);
+    QTest::keyClick(show, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Drawn(*form).Strokes().size(), 2u);
+    QTest::keyClick(show, Qt::Key_F6);
+    EXPECT_EQ(Drawn(*form).Strokes().size(), 2u) << "Wyczyść keeps the prediction";
+    QTest::keyClick(show, Qt::Key_P);
+    EXPECT_EQ(Drawn(*form).Strokes().size(), 2u) << "lifted, the prediction stays";
+    QTest::keyClick(show, Qt::Key_P);
+    EXPECT_TRUE(Drawn(*form).Empty()) << "a new cover, a new prediction";
+    Draw(chart, start, {{30, 0}});
+    ASSERT_TRUE(ChooseInChartMenu(chart, show->findChild<PredictionEntries*>()->EraseEntry()));
+    EXPECT_TRUE(Drawn(*form).Empty());
+    // In the main window F4 covers the frame it shows; a field with the
+    // focus keeps Backspace for its text.
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(form->Model()->Covered(Observer::Inertial));
+    Draw(*form->PlotChart1, form->PlotChart1->PlottingArea().center(), {{30, 0}});
+    ASSERT_EQ(form->Model()->PredictionOf(Observer::Inertial).Strokes().size(), 1u);
+    form->NumEdit2->setFocus();
+    QTest::keyClick(form->NumEdit2, Qt::Key_End);
+    QTest::keyClick(form->NumEdit2, Qt::Key_Backspace);
+    EXPECT_EQ(form->NumEdit2->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(form->Model()->PredictionOf(Observer::Inertial).Strokes().size(), 1u);
+}
+
+// However many strokes a class draws, each is taken or refused at once, the
+// refusal said where the class looks.
+TEST_F(PredictionTest, TenThousandStrokesAreTakenOrRefusedWithAMessage) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    RunModel& model = *form->Model();
+    const Vector2 dot{5, -5};
+    int taken = 0;
+    for (int i = 0; i < 10000; ++i)
+        taken += model.AddStroke(Observer::Rotating, {&dot, 1}) ? 1 : 0;
+    EXPECT_EQ(taken, static_cast<int>(Prediction::MaxStrokes));
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    Draw(chart, chart.PlottingArea().center(), {{10, 10}});
+    EXPECT_EQ(Drawn(*form).Strokes().size(), Prediction::MaxStrokes);
+    EXPECT_TRUE(static_cast<QLabel*>(show->Cover())->text().contains(QStringLiteral("1000 linii")));
+}
+
+} // namespace
