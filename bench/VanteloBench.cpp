@@ -34,6 +34,9 @@
 //                                   of a run already taken that far, or back
 //   GraphsTick/<steps>              WindowTick with the graphs over time open,
 //                                   from a run of that many steps
+//   KeptRunsTick/<kept>             WindowTick seen from O'x'y' after five
+//                                   runs of 10,000 steps, kept under the trace
+//                                   (kept:5) or not (kept:0)
 //   GraphsDoubling                  the tick on which the graphs' time axis
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
@@ -48,11 +51,14 @@
 
 #include "ChartMenu.h"
 #include "GraphsWindow.h"
+#include "RunModel.h"
 #include "ShowWindow.h"
 #include "TApplication.h"
 #include "TForm1.h"
+#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
+#include "TSpeedButton.h"
 #include "TTimer.h"
 #include "TimeControl.h"
 
@@ -429,6 +435,26 @@ void GraphsTick(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(form->OpenedGraphsWindow()->SampleCount());
 }
 BENCHMARK(GraphsTick)->Arg(1000)->Arg(86400)->ArgName("steps")->Unit(benchmark::kMicrosecond);
+
+void KeptRunsTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 1, 0);
+    form->show();
+    // The same five runs either way, kept or not.
+    form->Model()->SetKeeping(state.range(0) != 0);
+    for (int run = 0; run < 5; ++run) {
+        form->Time()->GoToStep(10000);
+        form->NumEdit5->SetText(QString::number(0.1 + 0.05 * run, 'f', 2));
+        form->SpeedButton4->click();
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        emit form->Timer1->OnTimer();
+        QApplication::processEvents();
+    }
+    state.counters["underlay"] = static_cast<double>(form->PlotChart1->UnderlaySize());
+}
+BENCHMARK(KeptRunsTick)->Arg(0)->Arg(5)->ArgName("kept")->Unit(benchmark::kMicrosecond);
 
 void GraphsDoubling(benchmark::State& state) {
     TApplication application;

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class KeptRunEntries;
 class PredictionEntries;
 class QMenu;
 class RunModel;
@@ -39,6 +40,7 @@ public:
     QAction* GraphsEntry() const { return graphs_; }
     TimeEntries* Time() const { return time_; }
     PredictionEntries* Prediction() const { return prediction_; }
+    KeptRunEntries* KeptRuns() const { return kept_; }
 
 signals:
     void CopyDataChosen();
@@ -58,6 +60,7 @@ private:
     VectorEntries* vectors_ = nullptr;
     TimeEntries* time_ = nullptr;
     PredictionEntries* prediction_ = nullptr;
+    KeptRunEntries* kept_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

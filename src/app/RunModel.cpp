@@ -7,8 +7,30 @@ VectorArrows::Situation RunModel::SituationAt(Observer observer, double time) co
 }
 
 void RunModel::PublishReset(const RunState& state) {
+    const RunState left = state_;
     state_ = state;
     emit WasReset();
+    if (keeping_ && state.motion != left.motion) {
+        const std::size_t before = kept_.Runs().size();
+        kept_.Keep({left.motion, static_cast<double>(left.furthestQuarters) * left.stepSeconds /
+                                     RunState::QuartersPerStep});
+        if (kept_.Runs().size() != before || before == KeptRuns::Most)
+            emit KeptChanged();
+    }
+}
+
+void RunModel::SetKeeping(bool keeping) {
+    if (keeping == keeping_)
+        return;
+    keeping_ = keeping;
+    emit KeptChanged();
+}
+
+void RunModel::ClearKept() {
+    if (kept_.Runs().empty())
+        return;
+    kept_.Clear();
+    emit KeptChanged();
 }
 
 void RunModel::PublishStep(const RunState& state, double timeBefore) {

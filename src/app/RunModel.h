@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptRuns.h"
 #include "Prediction.h"
 #include "RunState.h"
 #include "VectorArrows.h"
@@ -50,6 +51,12 @@ public:
     void SetVectors(const VectorChoice& vectors);
     // Another tempo, from the next tick on; the instant shown stays.
     void SetTempo(int quartersPerTick);
+    // Earlier runs kept for comparison: while keeping, each reset that
+    // changes the motion keeps the run it leaves.
+    bool Keeping() const { return keeping_; }
+    const KeptRuns& Kept() const { return kept_; }
+    void SetKeeping(bool keeping);
+    void ClearKept();
     // A new cover starts a fresh prediction; a lifted one leaves it over
     // the path.
     void SetCovered(Observer observer, bool covered);
@@ -66,6 +73,7 @@ signals:
     void TempoChanged();
     void CoverChanged();
     void PredictionChanged();
+    void KeptChanged();
 
 private:
     RunState state_;
@@ -74,6 +82,8 @@ private:
     bool running_ = false;
     std::array<bool, 2> covered_{};
     std::array<Prediction, 2> predictions_;
+    bool keeping_ = false;
+    KeptRuns kept_;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }
 };

@@ -97,6 +97,7 @@ void RunView::Reset(const RunState& run) {
     // Every change of the view or of the parameters comes with a reset.
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
     Cover(SeenFrom(run));
+    ShowKept(run);
 }
 
 MotionInput RunView::InputFor(const RunState& run) const {
@@ -200,4 +201,32 @@ void RunView::Overlay() {
     if (!covered_)
         overlay.insert(overlay.end(), arrows_.begin(), arrows_.end());
     chart_.SetOverlay(std::move(overlay));
+}
+
+void RunView::ShowKept() {
+    ShowKept(model_.State());
+}
+
+void RunView::ShowKept(const RunState& run) {
+    const std::span<const KeptRuns::Run> kept = model_.Kept().Runs();
+    if (kept.empty() && chart_.UnderlaySize() == 0)
+        return; // as designed: no legend, nothing under the trace
+    std::vector<ChartItem> paths;
+    std::vector<ChartLegendEntry> legend;
+    ChartItem line;
+    line.Kind = ItemKind::Line;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        line.Color = KeptShades[i % KeptShades.size()];
+        const std::vector<Vector2> path = KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds);
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            line.X1 = path[k - 1].x;
+            line.Y1 = path[k - 1].y;
+            line.X2 = path[k].x;
+            line.Y2 = path[k].y;
+            paths.push_back(line);
+        }
+        legend.push_back({line.Color, KeptRuns::Difference(kept[i].motion, run.motion)});
+    }
+    chart_.SetUnderlay(std::move(paths));
+    chart_.SetLegend(std::move(legend));
 }

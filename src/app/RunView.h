@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -71,12 +72,20 @@ public:
     // The cover and the prediction as the model has them for this view's
     // frame. The caller redraws.
     void ShowCover();
+    // The runs the model keeps, under the trace, in this view's frame, and
+    // the legend that names them. The caller redraws.
+    void ShowKept();
+    // The shades of the kept runs, oldest first: light, and apart from the
+    // trace's red, the prediction's green and one another.
+    static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
+                                                      0xFF80CCC0u, 0xFFD0C080u};
 
 private:
     MotionInput InputFor(const RunState& run) const;
     // The observer of the run the model has now.
     Observer ObserverNow() const;
     void Cover(Observer observer);
+    void ShowKept(const RunState& run);
     void HidePointWhileCovered();
     void PlaceBand();
     // The prediction's strokes as chart lines.

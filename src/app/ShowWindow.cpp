@@ -1,6 +1,7 @@
 #include "ShowWindow.h"
 
 #include "ChartSubmenu.h"
+#include "KeptRunEntries.h"
 #include "NumberText.h"
 #include "PredictionEntries.h"
 #include "RunModel.h"
@@ -100,6 +101,7 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
     connect(&model_, &RunModel::CoverChanged, this, &ShowWindow::FollowCover);
     connect(&model_, &RunModel::PredictionChanged, this, &ShowWindow::FollowCover);
+    connect(&model_, &RunModel::KeptChanged, this, &ShowWindow::FollowKept);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
@@ -128,6 +130,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     menu.addAction(graphs_);
     menu.addSeparator();
     prediction_->AddTo(menu);
+    new KeptRunEntries(model_, chart, this);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.
@@ -307,6 +310,15 @@ void ShowWindow::FollowCover() {
         return;
     for (Side& side : sides_) {
         side.view->ShowCover();
+        side.view->Chart().Redraw();
+    }
+}
+
+void ShowWindow::FollowKept() {
+    if (!following_)
+        return;
+    for (Side& side : sides_) {
+        side.view->ShowKept();
         side.view->Chart().Redraw();
     }
 }

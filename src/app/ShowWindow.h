@@ -91,6 +91,7 @@ private:
     void ShowNormalOn(QScreen* screen);
     void PlaceTime();
     void FollowCover();
+    void FollowKept();
     void ResetSide(Side& side);
     // The side at the run's instant, however far from where it stood.
     void MoveSide(Side& side);

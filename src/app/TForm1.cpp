@@ -238,6 +238,10 @@ void TForm1::FollowModel() {
     };
     connect(model_, &RunModel::CoverChanged, this, showCover);
     connect(model_, &RunModel::PredictionChanged, this, showCover);
+    connect(model_, &RunModel::KeptChanged, this, [this] {
+        view_->ShowKept();
+        PlotChart1->Redraw();
+    });
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
         view_->Describe();

@@ -85,6 +85,10 @@ void ChartPainter::PaintBackdrop() {
     PaintYScale();
     PaintAxisNames();
     FillRect(PlotRect(), settings_.chartColor);
+    if (settings_.underlay) {
+        for (const ChartItem& item : *settings_.underlay)
+            PaintItem(item);
+    }
 }
 
 void ChartPainter::PaintXScale() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ChartItem.h"
 #include "ChartMapping.h"
 #include "ChartTypes.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // A line of the legend: a short stroke in a curve's colour and its name.
@@ -38,6 +40,10 @@ struct ChartSettings {
     TCrossHair crossHair1{chBoth, clBlack, psSolid, 1, 0.0, 0.0};
     // Shown above the plotting area, flush right, on the ordinate's name line.
     std::vector<ChartLegendEntry> legend;
+    // Items painted with the plotting area, under every item of the list:
+    // shared, so that telling whether they changed costs a comparison of
+    // pointers, not of the items.
+    std::shared_ptr<const std::vector<ChartItem>> underlay;
 
     bool operator==(const ChartSettings&) const = default;
 };

@@ -370,6 +370,13 @@ std::optional<QPointF> TPlotChart::DataAt(QPointF at) const {
                    static_cast<double>(mapping.YAtRow(row)));
 }
 
+void TPlotChart::SetUnderlay(std::vector<ChartItem> items) {
+    if (items.empty() && !settings_.underlay)
+        return;
+    settings_.underlay =
+        items.empty() ? nullptr : std::make_shared<const std::vector<ChartItem>>(std::move(items));
+}
+
 std::optional<QPointF> TPlotChart::PointAt(double x, double y) const {
     const ChartMapping mapping = LayoutMapping();
     if (!mapping.Valid())

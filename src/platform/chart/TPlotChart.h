@@ -79,6 +79,11 @@ public:
     // painted afresh each time and never cached, so replacing them on every
     // redraw costs only their own pixels.
     void SetOverlay(std::vector<ChartItem> items) { overlay_ = std::move(items); }
+    // Items drawn under every item of the display list, with the plotting
+    // area, such as paths kept for comparison. They cost nothing on a
+    // redraw until they change; a change paints the whole chart once.
+    void SetUnderlay(std::vector<ChartItem> items);
+    std::size_t UnderlaySize() const { return settings_.underlay ? settings_.underlay->size() : 0; }
     const std::vector<ChartItem>& Overlay() const { return overlay_; }
     // Where the overlay's arrows put their heads and labels, in pixels of
     // the picture, one entry an arrow in the overlay's order; a box is empty

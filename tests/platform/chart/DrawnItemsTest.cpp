@@ -65,3 +65,41 @@ TEST(DrawnItems, PointsOfTheControlAndDataMapBothWaysAndClipToTheArea) {
 }
 
 } // namespace
+
+namespace {
+
+// Items under the list are painted as if they came first in it, and cost a
+// redraw nothing once painted.
+TEST(Underlay, LiesUnderEveryItemAsIfItCameFirst) {
+    auto under = DesignedChart();
+    auto first = DesignedChart();
+    std::vector<ChartItem> lines;
+    for (int i = 0; i < 6; ++i) {
+        ChartItem line;
+        line.Kind = ItemKind::Line;
+        line.Color = 0xFF8FB8E8u;
+        line.X1 = i;
+        line.Y1 = 10 - i;
+        line.X2 = 10 - i;
+        line.Y2 = i;
+        lines.push_back(line);
+        first->SetDataColor(line.Color);
+        first->AddLineItem(line.X1, line.Y1, line.X2, line.Y2);
+    }
+    first->SetDataColor(clBlack);
+    under->SetUnderlay(lines);
+    AddItems(*under, 8);
+    AddItems(*first, 8);
+    under->Redraw();
+    first->Redraw();
+    EXPECT_SAME_PICTURE(under->Picture(), first->Picture());
+    EXPECT_SAME_PICTURE(under->RenderFromScratch(), first->Picture());
+    under->SetUnderlay({});
+    under->Redraw();
+    auto none = DesignedChart();
+    AddItems(*none, 8);
+    none->Redraw();
+    EXPECT_SAME_PICTURE(under->Picture(), none->Picture()) << "gone, it leaves nothing";
+}
+
+} // namespace
