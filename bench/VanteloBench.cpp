@@ -37,6 +37,9 @@
 //   KeptRunsTick/<kept>             WindowTick seen from O'x'y' after five
 //                                   runs of 10,000 steps, kept under the trace
 //                                   (kept:5) or not (kept:0)
+//   InkTick/<steps>/<ink>           WindowTick with the origin in the middle,
+//                                   from a run of that many steps, with the
+//                                   other observer's ink (ink:1) or without
 //   GraphsDoubling                  the tick on which the graphs' time axis
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
@@ -455,6 +458,24 @@ void KeptRunsTick(benchmark::State& state) {
     state.counters["underlay"] = static_cast<double>(form->PlotChart1->UnderlaySize());
 }
 BENCHMARK(KeptRunsTick)->Arg(0)->Arg(5)->ArgName("kept")->Unit(benchmark::kMicrosecond);
+
+void InkTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormAtStep(application, state.range(0));
+    form->CheckBox2->click(); // the origin in the middle, where the disc's ink turns
+    form->Time()->GoToStep(state.range(0));
+    form->Model()->SetInkShown(state.range(1) != 0);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        emit form->Timer1->OnTimer();
+        QApplication::processEvents();
+    }
+    state.counters["overlay"] = static_cast<double>(form->PlotChart1->Overlay().size());
+}
+BENCHMARK(InkTick)
+    ->ArgsProduct({{1000, 100000}, {0, 1}})
+    ->ArgNames({"steps", "ink"})
+    ->Unit(benchmark::kMicrosecond);
 
 void GraphsDoubling(benchmark::State& state) {
     TApplication application;

@@ -1,6 +1,7 @@
 #include "ChartMenu.h"
 
 #include "ChartSubmenu.h"
+#include "InkEntry.h"
 #include "KeptRunEntries.h"
 #include "PredictionEntries.h"
 #include "Presets.h"
@@ -25,6 +26,7 @@ ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObj
         new PredictionEntries(model_, std::nullopt, QKeySequence(Qt::Key_F4), *chart_.window());
     prediction_->AddTo(*menu_);
     kept_ = new KeptRunEntries(model_, chart_, this);
+    ink_ = AddInkEntry(*menu_, model_);
     menu_->addSeparator();
     time_ = new TimeEntries(model_, time, chart_, this);
     AddWindowEntries();

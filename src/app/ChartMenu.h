@@ -41,6 +41,7 @@ public:
     TimeEntries* Time() const { return time_; }
     PredictionEntries* Prediction() const { return prediction_; }
     KeptRunEntries* KeptRuns() const { return kept_; }
+    QAction* InkEntry() const { return ink_; }
 
 signals:
     void CopyDataChosen();
@@ -61,6 +62,7 @@ private:
     TimeEntries* time_ = nullptr;
     PredictionEntries* prediction_ = nullptr;
     KeptRunEntries* kept_ = nullptr;
+    QAction* ink_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

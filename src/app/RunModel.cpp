@@ -81,3 +81,10 @@ void RunModel::ClearPrediction(Observer observer) {
     predictions_[Index(observer)].Clear();
     emit PredictionChanged();
 }
+
+void RunModel::SetInkShown(bool shown) {
+    if (shown == inkShown_)
+        return;
+    inkShown_ = shown;
+    emit InkChanged();
+}

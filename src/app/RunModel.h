@@ -57,6 +57,10 @@ public:
     const KeptRuns& Kept() const { return kept_; }
     void SetKeeping(bool keeping);
     void ClearKept();
+    // Whether each chart also shows the path as the other observer records
+    // it: ink on the turning disc seen from Oxy, on the floor from O'x'y'.
+    bool InkShown() const { return inkShown_; }
+    void SetInkShown(bool shown);
     // A new cover starts a fresh prediction; a lifted one leaves it over
     // the path.
     void SetCovered(Observer observer, bool covered);
@@ -74,6 +78,7 @@ signals:
     void CoverChanged();
     void PredictionChanged();
     void KeptChanged();
+    void InkChanged();
 
 private:
     RunState state_;
@@ -83,6 +88,7 @@ private:
     std::array<bool, 2> covered_{};
     std::array<Prediction, 2> predictions_;
     bool keeping_ = false;
+    bool inkShown_ = false;
     KeptRuns kept_;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }

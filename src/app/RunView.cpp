@@ -54,7 +54,12 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
             Overlay();
             chart_.Redraw();
         });
-    QObject::connect(pen_, &PredictionPen::ChartResized, pen_, [this] { PlaceBand(); });
+    QObject::connect(pen_, &PredictionPen::ChartResized, pen_, [this] {
+        PlaceBand();
+        // Kept as finely as the chart's new pixels.
+        if (inkOn_)
+            ShowInk();
+    });
 }
 
 RunView::~RunView() = default;
@@ -98,6 +103,8 @@ void RunView::Reset(const RunState& run) {
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
     Cover(SeenFrom(run));
     ShowKept(run);
+    if (inkOn_)
+        ResetInk(run);
 }
 
 MotionInput RunView::InputFor(const RunState& run) const {
@@ -107,6 +114,8 @@ MotionInput RunView::InputFor(const RunState& run) const {
 
 void RunView::GoTo(const RunState& run, std::int64_t quarters) {
     timeline_.Show(chart_, scene_, InputFor(run), quarters, time_);
+    if (inkOn_)
+        ink_.Follow(timeline_.Steps(), time_);
 }
 
 void RunView::ShowArrows() {
@@ -193,10 +202,53 @@ void RunView::AddStrokeItems(std::span<const Vector2> stroke, std::vector<ChartI
     }
 }
 
+void RunView::ShowInk() {
+    inkOn_ = model_.InkShown();
+    if (inkOn_) {
+        ResetInk(model_.State());
+        ink_.Follow(timeline_.Steps(), time_);
+    }
+    Overlay();
+}
+
+void RunView::ResetInk(const RunState& run) {
+    // A pixel of the chart in data, and the farthest corner of the view:
+    // turning keeps a point's distance from the origin, so no point farther
+    // ever comes into sight.
+    const QRect area = chart_.PlottingArea();
+    const double spacing =
+        std::min((chart_.RangeHiX() - chart_.RangeLoX()) / std::max(area.width(), 1),
+                 (chart_.RangeHiY() - chart_.RangeLoY()) / std::max(area.height(), 1));
+    const double reach =
+        std::hypot(std::max(std::abs(chart_.RangeLoX()), std::abs(chart_.RangeHiX())),
+                   std::max(std::abs(chart_.RangeLoY()), std::abs(chart_.RangeHiY()))) +
+        spacing;
+    ink_.Reset(run.motion, SeenFrom(run), run.stepSeconds, spacing, reach);
+}
+
+bool RunView::InkSeen() const {
+    // Either frame covered, the ink would give its path away.
+    return inkOn_ && !model_.Covered(Observer::Inertial) && !model_.Covered(Observer::Rotating);
+}
+
 void RunView::Overlay() {
-    // The prediction over the path, the arrows over both: none of the
-    // arrows while covered, they would show where the point is.
-    std::vector<ChartItem> overlay = predicted_;
+    // The ink under the prediction, the prediction over the path, the
+    // arrows over both: none of the arrows while covered, they would show
+    // where the point is.
+    std::vector<ChartItem> overlay;
+    if (InkSeen()) {
+        ChartItem line;
+        line.Kind = ItemKind::Line;
+        line.Color = InkColor;
+        for (const InkTrace::Line& ink : ink_.SeenAt(time_)) {
+            line.X1 = ink.from.x;
+            line.Y1 = ink.from.y;
+            line.X2 = ink.to.x;
+            line.Y2 = ink.to.y;
+            overlay.push_back(line);
+        }
+    }
+    overlay.insert(overlay.end(), predicted_.begin(), predicted_.end());
     AddStrokeItems(drawing_, overlay);
     if (!covered_)
         overlay.insert(overlay.end(), arrows_.begin(), arrows_.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartItem.h"
+#include "InkTrace.h"
 #include "MotionStep.h"
 #include "RunState.h"
 #include "Scene.h"
@@ -75,6 +76,11 @@ public:
     // The runs the model keeps, under the trace, in this view's frame, and
     // the legend that names them. The caller redraws.
     void ShowKept();
+    // The other observer's ink, as the model has it on or off. The caller redraws.
+    void ShowInk();
+    // The other frame's red, lighter; green and blue apart, so that no smoothed
+    // edge of a red text comes out in it.
+    static constexpr TColor InkColor = 0xFFFF8FA0u;
     // The shades of the kept runs, oldest first: light, and apart from the
     // trace's red, the prediction's green and one another.
     static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
@@ -86,6 +92,9 @@ private:
     Observer ObserverNow() const;
     void Cover(Observer observer);
     void ShowKept(const RunState& run);
+    // The ink from the run's start, kept as finely as the chart's pixels.
+    void ResetInk(const RunState& run);
+    bool InkSeen() const;
     void HidePointWhileCovered();
     void PlaceBand();
     // The prediction's strokes as chart lines.
@@ -108,4 +117,6 @@ private:
     std::vector<Vector2> drawing_;     // the stroke under the hand
     std::vector<ChartItem> predicted_; // every stroke as chart lines
     std::vector<ChartItem> arrows_;    // the arrows at the instant shown
+    InkTrace ink_;
+    bool inkOn_ = false;
 };

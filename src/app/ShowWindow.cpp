@@ -1,6 +1,7 @@
 #include "ShowWindow.h"
 
 #include "ChartSubmenu.h"
+#include "InkEntry.h"
 #include "KeptRunEntries.h"
 #include "NumberText.h"
 #include "PredictionEntries.h"
@@ -102,6 +103,7 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     connect(&model_, &RunModel::CoverChanged, this, &ShowWindow::FollowCover);
     connect(&model_, &RunModel::PredictionChanged, this, &ShowWindow::FollowCover);
     connect(&model_, &RunModel::KeptChanged, this, &ShowWindow::FollowKept);
+    connect(&model_, &RunModel::InkChanged, this, &ShowWindow::FollowInk);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
@@ -131,6 +133,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     menu.addSeparator();
     prediction_->AddTo(menu);
     new KeptRunEntries(model_, chart, this);
+    AddInkEntry(menu, model_);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.
@@ -319,6 +322,15 @@ void ShowWindow::FollowKept() {
         return;
     for (Side& side : sides_) {
         side.view->ShowKept();
+        side.view->Chart().Redraw();
+    }
+}
+
+void ShowWindow::FollowInk() {
+    if (!following_)
+        return;
+    for (Side& side : sides_) {
+        side.view->ShowInk();
         side.view->Chart().Redraw();
     }
 }

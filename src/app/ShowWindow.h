@@ -92,6 +92,7 @@ private:
     void PlaceTime();
     void FollowCover();
     void FollowKept();
+    void FollowInk();
     void ResetSide(Side& side);
     // The side at the run's instant, however far from where it stood.
     void MoveSide(Side& side);

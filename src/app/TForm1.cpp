@@ -242,6 +242,10 @@ void TForm1::FollowModel() {
         view_->ShowKept();
         PlotChart1->Redraw();
     });
+    connect(model_, &RunModel::InkChanged, this, [this] {
+        view_->ShowInk();
+        PlotChart1->Redraw();
+    });
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
         view_->Describe();

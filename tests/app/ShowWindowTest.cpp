@@ -354,7 +354,8 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
                                    "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
-                                   "Wymaż przewidywanie", "Poprzednie przebiegi", "Ekran"}));
+                                   "Wymaż przewidywanie", "Poprzednie przebiegi",
+                                   "Ślad drugiego obserwatora", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -365,7 +366,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     };
     EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[11]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_FALSE(menu->actions()[12]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();
