@@ -1,8 +1,8 @@
 #include "ChartMenu.h"
 
 #include "ChartSubmenu.h"
-#include "InkEntry.h"
 #include "KeptRunEntries.h"
+#include "OverlayEntries.h"
 #include "PredictionEntries.h"
 #include "Presets.h"
 #include "RunModel.h"
@@ -27,6 +27,7 @@ ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObj
     prediction_->AddTo(*menu_);
     kept_ = new KeptRunEntries(model_, chart_, this);
     ink_ = AddInkEntry(*menu_, model_);
+    marks_ = AddTimeMarksEntry(*menu_, model_);
     menu_->addSeparator();
     time_ = new TimeEntries(model_, time, chart_, this);
     AddWindowEntries();

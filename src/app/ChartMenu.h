@@ -42,6 +42,7 @@ public:
     PredictionEntries* Prediction() const { return prediction_; }
     KeptRunEntries* KeptRuns() const { return kept_; }
     QAction* InkEntry() const { return ink_; }
+    QAction* TimeMarksEntry() const { return marks_; }
 
 signals:
     void CopyDataChosen();
@@ -63,6 +64,7 @@ private:
     PredictionEntries* prediction_ = nullptr;
     KeptRunEntries* kept_ = nullptr;
     QAction* ink_ = nullptr;
+    QAction* marks_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

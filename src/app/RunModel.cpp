@@ -88,3 +88,10 @@ void RunModel::SetInkShown(bool shown) {
     inkShown_ = shown;
     emit InkChanged();
 }
+
+void RunModel::SetMarksShown(bool shown) {
+    if (shown == marksShown_)
+        return;
+    marksShown_ = shown;
+    emit MarksChanged();
+}

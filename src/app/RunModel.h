@@ -61,6 +61,9 @@ public:
     // it: ink on the turning disc seen from Oxy, on the floor from O'x'y'.
     bool InkShown() const { return inkShown_; }
     void SetInkShown(bool shown);
+    // Whether the trace carries numbered marks at whole seconds.
+    bool MarksShown() const { return marksShown_; }
+    void SetMarksShown(bool shown);
     // A new cover starts a fresh prediction; a lifted one leaves it over
     // the path.
     void SetCovered(Observer observer, bool covered);
@@ -79,6 +82,7 @@ signals:
     void PredictionChanged();
     void KeptChanged();
     void InkChanged();
+    void MarksChanged();
 
 private:
     RunState state_;
@@ -89,6 +93,7 @@ private:
     std::array<Prediction, 2> predictions_;
     bool keeping_ = false;
     bool inkShown_ = false;
+    bool marksShown_ = false;
     KeptRuns kept_;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }

@@ -4,6 +4,7 @@
 #include "PredictionPen.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
+#include "TimeMarks.h"
 #include "VectorArrows.h"
 #include "ViewOptions.h"
 
@@ -71,6 +72,7 @@ Observer RunView::ObserverNow() const {
 void RunView::Build(const RunState& run) {
     scene_.Build(chart_, run.motion.x0, run.motion.y0);
     pointShown_ = run.pointShown;
+    stepSeconds_ = run.stepSeconds;
     timeline_.Reset(scene_);
     time_ = 0.0;
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
@@ -97,6 +99,7 @@ void RunView::HidePointWhileCovered() {
 void RunView::Reset(const RunState& run) {
     scene_.Reset(chart_, run.motion.x0, run.motion.y0);
     pointShown_ = run.pointShown;
+    stepSeconds_ = run.stepSeconds;
     timeline_.Reset(scene_);
     time_ = 0.0;
     // Every change of the view or of the parameters comes with a reset.
@@ -248,6 +251,8 @@ void RunView::Overlay() {
             overlay.push_back(line);
         }
     }
+    if (model_.MarksShown() && !covered_)
+        AddTimeMarks(overlay);
     overlay.insert(overlay.end(), predicted_.begin(), predicted_.end());
     AddStrokeItems(drawing_, overlay);
     if (!covered_)
@@ -281,4 +286,63 @@ void RunView::ShowKept(const RunState& run) {
     }
     chart_.SetUnderlay(std::move(paths));
     chart_.SetLegend(std::move(legend));
+}
+
+void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
+    // On the trace itself: the end of the segment each whole second's step
+    // left, so a mark never strays from the line it numbers.
+    const QRect area = chart_.PlottingArea();
+    const auto inView = [&](double x, double y) {
+        return x >= chart_.RangeLoX() && x <= chart_.RangeHiX() && y >= chart_.RangeLoY() &&
+               y <= chart_.RangeHiY();
+    };
+    std::vector<int> seconds;
+    std::vector<Vector2> places;
+    std::vector<Vector2> pixels;
+    for (int second = 1;; ++second) {
+        const std::int64_t step = TimeMarks::StepOf(second, stepSeconds_);
+        const auto item = static_cast<std::size_t>(Scene::FixedItems + step - 1);
+        if (step > Steps() || item >= chart_.ItemCount())
+            break;
+        const ChartItem& segment = chart_.Item(item);
+        if (!inView(segment.X2, segment.Y2))
+            continue;
+        const QPointF at = *chart_.PointAt(segment.X2, segment.Y2);
+        seconds.push_back(second);
+        places.push_back({segment.X2, segment.Y2});
+        pixels.push_back({at.x(), at.y()});
+    }
+    if (seconds.empty())
+        return;
+    // A number is about two characters wide and a line high, at the zoom.
+    const double size = chart_.FontSize() * chart_.Zoom();
+    const int every = TimeMarks::LabelEvery(seconds, pixels, 2.2 * size);
+    // Data per pixel, to draw the mark's cross and set the number above it.
+    const double perColumn = (chart_.RangeHiX() - chart_.RangeLoX()) / std::max(area.width(), 1);
+    const double perRow = (chart_.RangeHiY() - chart_.RangeLoY()) / std::max(area.height(), 1);
+    const double arm = 3 * chart_.Zoom();
+    ChartItem line;
+    line.Kind = ItemKind::Line;
+    line.Color = MarkColor;
+    ChartItem number;
+    number.Kind = ItemKind::Text;
+    number.Color = MarkColor;
+    number.TextSize = chart_.FontSize();
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        const Vector2 p = places[i];
+        line.X1 = p.x - arm * perColumn;
+        line.X2 = p.x + arm * perColumn;
+        line.Y1 = line.Y2 = p.y;
+        overlay.push_back(line);
+        line.X1 = line.X2 = p.x;
+        line.Y1 = p.y - arm * perRow;
+        line.Y2 = p.y + arm * perRow;
+        overlay.push_back(line);
+        if (seconds[i] % every != 0)
+            continue;
+        number.X1 = p.x + 1.2 * size * perColumn;
+        number.Y1 = p.y + 1.0 * size * perRow;
+        number.Text = QString::number(seconds[i]);
+        overlay.push_back(number);
+    }
 }

@@ -81,6 +81,7 @@ public:
     // The other frame's red, lighter; green and blue apart, so that no smoothed
     // edge of a red text comes out in it.
     static constexpr TColor InkColor = 0xFFFF8FA0u;
+    static constexpr TColor MarkColor = 0xFF203C8Cu; // the time marks and their numbers
     // The shades of the kept runs, oldest first: light, and apart from the
     // trace's red, the prediction's green and one another.
     static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
@@ -95,6 +96,9 @@ private:
     // The ink from the run's start, kept as finely as the chart's pixels.
     void ResetInk(const RunState& run);
     bool InkSeen() const;
+    // The marks at whole seconds on the trace in view, numbered as far
+    // apart as their numbers need.
+    void AddTimeMarks(std::vector<ChartItem>& overlay) const;
     void HidePointWhileCovered();
     void PlaceBand();
     // The prediction's strokes as chart lines.
@@ -119,4 +123,5 @@ private:
     std::vector<ChartItem> arrows_;    // the arrows at the instant shown
     InkTrace ink_;
     bool inkOn_ = false;
+    double stepSeconds_ = 0.1;
 };

@@ -1,9 +1,9 @@
 #include "ShowWindow.h"
 
 #include "ChartSubmenu.h"
-#include "InkEntry.h"
 #include "KeptRunEntries.h"
 #include "NumberText.h"
+#include "OverlayEntries.h"
 #include "PredictionEntries.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
@@ -104,6 +104,7 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     connect(&model_, &RunModel::PredictionChanged, this, &ShowWindow::FollowCover);
     connect(&model_, &RunModel::KeptChanged, this, &ShowWindow::FollowKept);
     connect(&model_, &RunModel::InkChanged, this, &ShowWindow::FollowInk);
+    connect(&model_, &RunModel::MarksChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
 
@@ -134,6 +135,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     prediction_->AddTo(menu);
     new KeptRunEntries(model_, chart, this);
     AddInkEntry(menu, model_);
+    AddTimeMarksEntry(menu, model_);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.

@@ -226,11 +226,13 @@ void TForm1::FollowModel() {
     };
     connect(model_, &RunModel::WasReset, this, showInstant);
     connect(model_, &RunModel::Stepped, this, showInstant);
-    // A new choice of vectors shows at once and leaves the run as it is.
-    connect(model_, &RunModel::VectorsChanged, this, [this] {
+    // A new choice of vectors or marks shows at once and leaves the run as it is.
+    const auto showArrows = [this] {
         view_->ShowArrows();
         PlotChart1->Redraw();
-    });
+    };
+    connect(model_, &RunModel::VectorsChanged, this, showArrows);
+    connect(model_, &RunModel::MarksChanged, this, showArrows);
     // A cover or a prediction shows at once, the run goes on as it is.
     const auto showCover = [this] {
         view_->ShowCover();

@@ -1,0 +1,70 @@
+#include "ChartMenu.h"
+#include "ChartMenuUse.h"
+#include "FormFixture.h"
+#include "RunModel.h"
+#include "RunView.h"
+#include "ShowLayout.h"
+#include "ShowWindow.h"
+#include "TPlotChart.h"
+#include "TTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The numbered marks a chart shows: each number and where it stands.
+std::map<int, QPointF> Numbers(const TPlotChart& chart) {
+    std::map<int, QPointF> numbers;
+    for (const ChartItem& item : chart.Overlay()) {
+        if (item.Kind == ItemKind::Text && item.Color == RunView::MarkColor)
+            numbers[item.Text.toInt()] = {item.X1, item.Y1};
+    }
+    return numbers;
+}
+
+// Each whole second is marked on the trace, where the motion was then, and
+// the same instant carries the same number in both frames.
+TEST_F(FormTest, TimeMarksPairTheInstantsOfBothFrames) {
+    form->CheckBox1->click();
+    form->CheckBox2->click();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->TimeMarksEntry()));
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    show->resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
+    QApplication::processEvents();
+    for (int i = 0; i < 35; ++i)
+        emit form->Timer1->OnTimer();
+    const MotionParameters m = form->Snapshot().motion;
+    const std::map<int, QPointF> numbered = Numbers(*form->PlotChart1);
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating}) {
+        const TPlotChart& chart = *show->Chart(observer);
+        const std::map<int, QPointF> numbers = Numbers(chart);
+        ASSERT_EQ(numbers.size(), 3u) << "1, 2 and 3 s";
+        EXPECT_EQ(numbers.begin()->first, 1);
+        EXPECT_EQ(numbers.rbegin()->first, 3);
+        // The marks' crosses stand on the motion at each whole second.
+        int crosses = 0;
+        for (const ChartItem& item : chart.Overlay()) {
+            if (item.Kind != ItemKind::Line || item.Color != RunView::MarkColor)
+                continue;
+            const double x = (item.X1 + item.X2) / 2;
+            const double y = (item.Y1 + item.Y2) / 2;
+            const int second = crosses++ / 2 + 1;
+            const Vector2 exact = MotionIn(m, observer, second).place;
+            EXPECT_NEAR(x, exact.x, 1e-9) << second;
+            EXPECT_NEAR(y, exact.y, 1e-9) << second;
+        }
+        EXPECT_EQ(crosses, 6);
+    }
+    EXPECT_EQ(numbered.size(), 3u) << "the main window marks the same seconds";
+    form->Model()->SetMarksShown(false);
+    EXPECT_TRUE(Numbers(*show->Chart(Observer::Rotating)).empty());
+}
+
+} // namespace
