@@ -71,12 +71,7 @@ Observer RunView::ObserverNow() const {
 
 void RunView::Build(const RunState& run) {
     scene_.Build(chart_, run.motion.x0, run.motion.y0);
-    pointShown_ = run.pointShown;
-    stepSeconds_ = run.stepSeconds;
-    timeline_.Reset(scene_);
-    time_ = 0.0;
-    view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
-    Cover(SeenFrom(run));
+    Start(run);
 }
 
 void RunView::SetView(Observer observer, bool centred) {
@@ -98,6 +93,10 @@ void RunView::HidePointWhileCovered() {
 
 void RunView::Reset(const RunState& run) {
     scene_.Reset(chart_, run.motion.x0, run.motion.y0);
+    Start(run);
+}
+
+void RunView::Start(const RunState& run) {
     pointShown_ = run.pointShown;
     stepSeconds_ = run.stepSeconds;
     timeline_.Reset(scene_);

@@ -88,6 +88,8 @@ public:
                                                       0xFF80CCC0u, 0xFFD0C080u};
 
 private:
+    // The run's start on the scene's items as they are: no trace, time 0.
+    void Start(const RunState& run);
     MotionInput InputFor(const RunState& run) const;
     // The observer of the run the model has now.
     Observer ObserverNow() const;

@@ -100,10 +100,14 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
         WriteTime();
     });
     connect(&model_, &RunModel::VectorsChanged, this, &ShowWindow::FollowVectors);
-    connect(&model_, &RunModel::CoverChanged, this, &ShowWindow::FollowCover);
-    connect(&model_, &RunModel::PredictionChanged, this, &ShowWindow::FollowCover);
-    connect(&model_, &RunModel::KeptChanged, this, &ShowWindow::FollowKept);
-    connect(&model_, &RunModel::InkChanged, this, &ShowWindow::FollowInk);
+    // What the model adds to every chart, shown at once; the run goes on.
+    const auto follow = [this](auto changed, void (RunView::*show)()) {
+        connect(&model_, changed, this, [this, show] { FollowEachSide(show); });
+    };
+    follow(&RunModel::CoverChanged, &RunView::ShowCover);
+    follow(&RunModel::PredictionChanged, &RunView::ShowCover);
+    follow(&RunModel::KeptChanged, &RunView::ShowKept);
+    follow(&RunModel::InkChanged, &RunView::ShowInk);
     connect(&model_, &RunModel::MarksChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
@@ -310,29 +314,11 @@ QAction* ShowWindow::CoverEntry() const {
     return prediction_->CoverEntry();
 }
 
-void ShowWindow::FollowCover() {
+void ShowWindow::FollowEachSide(void (RunView::*show)()) {
     if (!following_)
         return;
     for (Side& side : sides_) {
-        side.view->ShowCover();
-        side.view->Chart().Redraw();
-    }
-}
-
-void ShowWindow::FollowKept() {
-    if (!following_)
-        return;
-    for (Side& side : sides_) {
-        side.view->ShowKept();
-        side.view->Chart().Redraw();
-    }
-}
-
-void ShowWindow::FollowInk() {
-    if (!following_)
-        return;
-    for (Side& side : sides_) {
-        side.view->ShowInk();
+        (*side.view.*show)();
         side.view->Chart().Redraw();
     }
 }

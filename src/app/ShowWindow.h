@@ -90,9 +90,8 @@ private:
     // A framed window centred on `screen`.
     void ShowNormalOn(QScreen* screen);
     void PlaceTime();
-    void FollowCover();
-    void FollowKept();
-    void FollowInk();
+    // `show` on each side's view, and the charts redrawn.
+    void FollowEachSide(void (RunView::*show)());
     void ResetSide(Side& side);
     // The side at the run's instant, however far from where it stood.
     void MoveSide(Side& side);
