@@ -98,7 +98,7 @@ const QString LongestFactor = QStringLiteral("  ×10³⁰⁰");
 
 const QString CoverNoteText =
     QStringLiteral("Krzywe dla układu O'x'y' są ukryte, dopóki klasa przewiduje ruch "
-                   "(zasłona w oknie pokazu).");
+                   "(wykres O'x'y' jest zasłonięty).");
 const QString OverflowText = QStringLiteral("Wartości za duże, by je narysować.");
 
 ChartItem MarkAt(double x, double y, TColor color) {
