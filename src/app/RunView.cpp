@@ -63,7 +63,12 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
     });
 }
 
-RunView::~RunView() = default;
+RunView::~RunView() {
+    // The chart may outlive its view: what the view put on it goes with the
+    // view, and no event of the chart's reaches a view that is gone.
+    delete pen_;
+    delete band_;
+}
 
 Observer RunView::ObserverNow() const {
     return SeenFrom(model_.State());

@@ -3,10 +3,13 @@
 #include "ChartItem.h"
 #include "InkTrace.h"
 #include "MotionStep.h"
+#include "PredictionPen.h"
 #include "RunState.h"
 #include "Scene.h"
 #include "TraceTimeline.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -15,8 +18,6 @@
 #include <span>
 #include <vector>
 
-class PredictionPen;
-class QLabel;
 class RunModel;
 class TPlotChart;
 
@@ -50,7 +51,7 @@ public:
     std::int64_t Steps() const { return timeline_.Steps(); }
     int Quarter() const { return timeline_.Quarter(); }
     // The band that asks for the prediction over a covered chart.
-    QLabel* CoverBand() const { return band_; }
+    QLabel* CoverBand() const { return band_.data(); }
 
     // Puts the scene's items on the chart for the run's start.
     void Build(const RunState& run);
@@ -118,8 +119,9 @@ private:
     QString view_; // the chart's description but for the time and the arrows
     bool pointShown_ = false;
     bool covered_ = false;
-    QLabel* band_ = nullptr;
-    PredictionPen* pen_ = nullptr;
+    // The chart's children; gone already when the chart went first.
+    QPointer<QLabel> band_;
+    QPointer<PredictionPen> pen_;
     std::vector<Vector2> drawing_;     // the stroke under the hand
     std::vector<ChartItem> predicted_; // every stroke as chart lines
     std::vector<ChartItem> arrows_;    // the arrows at the instant shown
