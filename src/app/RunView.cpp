@@ -21,6 +21,28 @@ QString CoverQuestion(Observer observer) {
                : QStringLiteral("Jak porusza się punkt w układzie Oxy?");
 }
 
+// A chart line from `from` to `to`.
+ChartItem LineItem(Vector2 from, Vector2 to, TColor color, std::uint8_t width = 1) {
+    ChartItem line;
+    line.Kind = ItemKind::Line;
+    line.Color = color;
+    line.LineWidth = width;
+    line.X1 = from.x;
+    line.Y1 = from.y;
+    line.X2 = to.x;
+    line.Y2 = to.y;
+    return line;
+}
+
+// A path as chart lines from point to point; a single point a dot.
+void AddPath(std::span<const Vector2> path, TColor color, std::uint8_t width,
+             std::vector<ChartItem>& items) {
+    if (path.size() == 1)
+        items.push_back(LineItem(path[0], path[0], color, width));
+    for (std::size_t k = 1; k < path.size(); ++k)
+        items.push_back(LineItem(path[k - 1], path[k], color, width));
+}
+
 } // namespace
 
 RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> observer)
@@ -188,25 +210,7 @@ void RunView::PlaceBand() {
 void RunView::TakePrediction(Observer observer) {
     predicted_.clear();
     for (const Prediction::Stroke& stroke : model_.PredictionOf(observer).Strokes())
-        AddStrokeItems(stroke, predicted_);
-}
-
-void RunView::AddStrokeItems(std::span<const Vector2> stroke, std::vector<ChartItem>& items) {
-    ChartItem line;
-    line.Kind = ItemKind::Line;
-    line.Color = PredictionColor;
-    line.LineWidth = PredictionWidth;
-    // A single point is a dot: a line that goes nowhere.
-    const std::size_t last = stroke.size() > 1 ? stroke.size() - 1 : stroke.size();
-    for (std::size_t i = 0; i < last; ++i) {
-        const Vector2& from = stroke[i];
-        const Vector2& to = stroke[std::min(i + 1, stroke.size() - 1)];
-        line.X1 = from.x;
-        line.Y1 = from.y;
-        line.X2 = to.x;
-        line.Y2 = to.y;
-        items.push_back(line);
-    }
+        AddPath(stroke, PredictionColor, PredictionWidth, predicted_);
 }
 
 void RunView::ShowInk() {
@@ -222,10 +226,8 @@ void RunView::ResetInk(const RunState& run) {
     // A pixel of the chart in data, and the farthest corner of the view:
     // turning keeps a point's distance from the origin, so no point farther
     // ever comes into sight.
-    const QRect area = chart_.PlottingArea();
-    const double spacing =
-        std::min((chart_.RangeHiX() - chart_.RangeLoX()) / std::max(area.width(), 1),
-                 (chart_.RangeHiY() - chart_.RangeLoY()) / std::max(area.height(), 1));
+    const Vector2 pixel = DataPerPixel();
+    const double spacing = std::min(pixel.x, pixel.y);
     const double reach =
         std::hypot(std::max(std::abs(chart_.RangeLoX()), std::abs(chart_.RangeHiX())),
                    std::max(std::abs(chart_.RangeLoY()), std::abs(chart_.RangeHiY()))) +
@@ -244,21 +246,13 @@ void RunView::Overlay() {
     // where the point is.
     std::vector<ChartItem> overlay;
     if (InkSeen()) {
-        ChartItem line;
-        line.Kind = ItemKind::Line;
-        line.Color = InkColor;
-        for (const InkTrace::Line& ink : ink_.SeenAt(time_)) {
-            line.X1 = ink.from.x;
-            line.Y1 = ink.from.y;
-            line.X2 = ink.to.x;
-            line.Y2 = ink.to.y;
-            overlay.push_back(line);
-        }
+        for (const InkTrace::Line& ink : ink_.SeenAt(time_))
+            overlay.push_back(LineItem(ink.from, ink.to, InkColor));
     }
     if (model_.MarksShown() && !covered_)
         AddTimeMarks(overlay);
     overlay.insert(overlay.end(), predicted_.begin(), predicted_.end());
-    AddStrokeItems(drawing_, overlay);
+    AddPath(drawing_, PredictionColor, PredictionWidth, overlay);
     if (!covered_)
         overlay.insert(overlay.end(), arrows_.begin(), arrows_.end());
     chart_.SetOverlay(std::move(overlay));
@@ -274,19 +268,10 @@ void RunView::ShowKept(const RunState& run) {
         return; // as designed: no legend, nothing under the trace
     std::vector<ChartItem> paths;
     std::vector<ChartLegendEntry> legend;
-    ChartItem line;
-    line.Kind = ItemKind::Line;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        line.Color = KeptShades[i % KeptShades.size()];
-        const std::vector<Vector2> path = KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds);
-        for (std::size_t k = 1; k < path.size(); ++k) {
-            line.X1 = path[k - 1].x;
-            line.Y1 = path[k - 1].y;
-            line.X2 = path[k].x;
-            line.Y2 = path[k].y;
-            paths.push_back(line);
-        }
-        legend.push_back({line.Color, KeptRuns::Difference(kept[i].motion, run.motion)});
+        const TColor shade = KeptShades[i % KeptShades.size()];
+        AddPath(KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds), shade, 1, paths);
+        legend.push_back({shade, KeptRuns::Difference(kept[i].motion, run.motion)});
     }
     chart_.SetUnderlay(std::move(paths));
     chart_.SetLegend(std::move(legend));
@@ -295,7 +280,6 @@ void RunView::ShowKept(const RunState& run) {
 void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
     // On the trace itself: the end of the segment each whole second's step
     // left, so a mark never strays from the line it numbers.
-    const QRect area = chart_.PlottingArea();
     const auto inView = [&](double x, double y) {
         return x >= chart_.RangeLoX() && x <= chart_.RangeHiX() && y >= chart_.RangeLoY() &&
                y <= chart_.RangeHiY();
@@ -322,31 +306,29 @@ void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
     const double size = chart_.FontSize() * chart_.Zoom();
     const int every = TimeMarks::LabelEvery(seconds, pixels, 2.2 * size);
     // Data per pixel, to draw the mark's cross and set the number above it.
-    const double perColumn = (chart_.RangeHiX() - chart_.RangeLoX()) / std::max(area.width(), 1);
-    const double perRow = (chart_.RangeHiY() - chart_.RangeLoY()) / std::max(area.height(), 1);
+    const Vector2 pixel = DataPerPixel();
     const double arm = 3 * chart_.Zoom();
-    ChartItem line;
-    line.Kind = ItemKind::Line;
-    line.Color = MarkColor;
     ChartItem number;
     number.Kind = ItemKind::Text;
     number.Color = MarkColor;
     number.TextSize = chart_.FontSize();
     for (std::size_t i = 0; i < seconds.size(); ++i) {
         const Vector2 p = places[i];
-        line.X1 = p.x - arm * perColumn;
-        line.X2 = p.x + arm * perColumn;
-        line.Y1 = line.Y2 = p.y;
-        overlay.push_back(line);
-        line.X1 = line.X2 = p.x;
-        line.Y1 = p.y - arm * perRow;
-        line.Y2 = p.y + arm * perRow;
-        overlay.push_back(line);
+        overlay.push_back(
+            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, MarkColor));
+        overlay.push_back(
+            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, MarkColor));
         if (seconds[i] % every != 0)
             continue;
-        number.X1 = p.x + 1.2 * size * perColumn;
-        number.Y1 = p.y + 1.0 * size * perRow;
+        number.X1 = p.x + 1.2 * size * pixel.x;
+        number.Y1 = p.y + 1.0 * size * pixel.y;
         number.Text = QString::number(seconds[i]);
         overlay.push_back(number);
     }
+}
+
+Vector2 RunView::DataPerPixel() const {
+    const QRect area = chart_.PlottingArea();
+    return {(chart_.RangeHiX() - chart_.RangeLoX()) / std::max(area.width(), 1),
+            (chart_.RangeHiY() - chart_.RangeLoY()) / std::max(area.height(), 1)};
 }

@@ -106,7 +106,8 @@ private:
     void PlaceBand();
     // The prediction's strokes as chart lines.
     void TakePrediction(Observer observer);
-    static void AddStrokeItems(std::span<const Vector2> stroke, std::vector<ChartItem>& items);
+    // How much of x and of y a pixel of the control spans.
+    Vector2 DataPerPixel() const;
     // The chart's overlay: the prediction, the stroke being drawn, the arrows.
     void Overlay();
 

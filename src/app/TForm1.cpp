@@ -226,28 +226,20 @@ void TForm1::FollowModel() {
     };
     connect(model_, &RunModel::WasReset, this, showInstant);
     connect(model_, &RunModel::Stepped, this, showInstant);
-    // A new choice of vectors or marks shows at once and leaves the run as it is.
-    const auto showArrows = [this] {
-        view_->ShowArrows();
-        PlotChart1->Redraw();
+    // A new choice of vectors or marks, a cover, a prediction, kept runs or
+    // the ink shows at once; the run goes on as it is.
+    const auto follow = [this](auto changed, void (RunView::*show)()) {
+        connect(model_, changed, this, [this, show] {
+            ((*view_).*show)();
+            PlotChart1->Redraw();
+        });
     };
-    connect(model_, &RunModel::VectorsChanged, this, showArrows);
-    connect(model_, &RunModel::MarksChanged, this, showArrows);
-    // A cover or a prediction shows at once, the run goes on as it is.
-    const auto showCover = [this] {
-        view_->ShowCover();
-        PlotChart1->Redraw();
-    };
-    connect(model_, &RunModel::CoverChanged, this, showCover);
-    connect(model_, &RunModel::PredictionChanged, this, showCover);
-    connect(model_, &RunModel::KeptChanged, this, [this] {
-        view_->ShowKept();
-        PlotChart1->Redraw();
-    });
-    connect(model_, &RunModel::InkChanged, this, [this] {
-        view_->ShowInk();
-        PlotChart1->Redraw();
-    });
+    follow(&RunModel::VectorsChanged, &RunView::ShowArrows);
+    follow(&RunModel::MarksChanged, &RunView::ShowArrows);
+    follow(&RunModel::CoverChanged, &RunView::ShowCover);
+    follow(&RunModel::PredictionChanged, &RunView::ShowCover);
+    follow(&RunModel::KeptChanged, &RunView::ShowKept);
+    follow(&RunModel::InkChanged, &RunView::ShowInk);
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
         view_->Describe();
