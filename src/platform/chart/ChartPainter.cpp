@@ -242,6 +242,8 @@ void ChartPainter::PaintItem(const ChartItem& item, std::size_t index) {
     if (!mapping_.Valid())
         return;
     index_ = static_cast<std::uint32_t>(std::min<std::size_t>(index, LayerCoverage::HighestPlace));
+    if (item.Kind != ItemKind::Line)
+        lastDot_.reset();
     switch (item.Kind) {
     case ItemKind::Mark:
         PaintMark(item);
@@ -269,6 +271,12 @@ void ChartPainter::PaintMark(const ChartItem& item) {
 }
 
 void ChartPainter::PaintLine(const ChartItem& item) {
+    // Painting a pixel again in its own colour changes nothing on a plain
+    // picture or over the layer; under it, the line's place in the list
+    // counts. Told in data coordinates, before anything is placed.
+    const bool repeatsAllowed = layering_ == Layering::Plain || layering_ == Layering::Over;
+    if (repeatsAllowed && lastDot_ && lastDot_->Repeated(item))
+        return;
     // A trace that has long left the chart is most of a long run's lines:
     // they are told apart in data coordinates, before any is placed.
     if (beyondEveryLine_.BothBeyond(item.X1, item.Y1, item.X2, item.Y2))
@@ -283,10 +291,56 @@ void ChartPainter::PaintLine(const ChartItem& item) {
     const long double y1 = mapping_.RowF(item.Y1);
     const long double x2 = mapping_.ColumnF(item.X2);
     const long double y2 = mapping_.RowF(item.Y2);
+    if (repeatsAllowed) {
+        lastDot_ = DotOf(item, x1, y1, x2, y2, clip);
+        if (lastDot_ && !lastDot_->Bound(mapping_))
+            lastDot_.reset();
+    }
     if (HiddenOnTop(x1, y1, x2, y2, size, before))
         return;
     PutPixels(LinePixels(x1, y1, x2, y2, clip, item.PenStyle, scale_), item.Color, size, before,
               plot);
+}
+
+std::optional<ChartPainter::Dot> ChartPainter::DotOf(const ChartItem& item, long double x1,
+                                                     long double y1, long double x2, long double y2,
+                                                     PixelRect clip) {
+    // Most lines are longer: told apart before anything is rounded.
+    if (!(std::fabs(x2 - x1) < 1 && std::fabs(y2 - y1) < 1))
+        return std::nullopt;
+    const auto inside = [&](long double x, long double y) {
+        return x >= clip.left - 0.5L && x <= clip.right + 0.5L && y >= clip.top - 0.5L &&
+               y <= clip.bottom + 0.5L;
+    };
+    if (!inside(x1, y1) || !inside(x2, y2))
+        return std::nullopt;
+    const auto column = static_cast<int>(RoundHalfEven(x1));
+    const auto row = static_cast<int>(RoundHalfEven(y1));
+    if (RoundHalfEven(x2) != column || RoundHalfEven(y2) != row)
+        return std::nullopt;
+    return Dot{column, row, item.Color, item.LineWidth, item.PenStyle};
+}
+
+bool ChartPainter::Dot::Bound(const ChartMapping& mapping) {
+    // The data that maps strictly within the pixel, a hair inside it; each
+    // bound checked forwards, the mapping never going back as the data grows.
+    constexpr long double Hair = 1e-6L;
+    const long double left = x - 0.5L;
+    const long double right = x + 0.5L;
+    const long double top = y - 0.5L;
+    const long double bottom = y + 0.5L;
+    loX = static_cast<double>(mapping.XAtColumn(left + Hair));
+    hiX = static_cast<double>(mapping.XAtColumn(right - Hair));
+    loY = static_cast<double>(mapping.YAtRow(bottom - Hair));
+    hiY = static_cast<double>(mapping.YAtRow(top + Hair));
+    return loX <= hiX && loY <= hiY && mapping.ColumnF(loX) > left &&
+           mapping.ColumnF(hiX) < right && mapping.RowF(loY) < bottom && mapping.RowF(hiY) > top;
+}
+
+bool ChartPainter::Dot::Repeated(const ChartItem& item) const {
+    return item.X1 >= loX && item.X1 <= hiX && item.X2 >= loX && item.X2 <= hiX && item.Y1 >= loY &&
+           item.Y1 <= hiY && item.Y2 >= loY && item.Y2 <= hiY && item.Color == color &&
+           item.LineWidth == width && item.PenStyle == style;
 }
 
 bool ChartPainter::HiddenOnTop(long double x1, long double y1, long double x2, long double y2,
@@ -435,8 +489,10 @@ void ChartPainter::PaintOverlay(std::span<const ChartItem> items) {
     // none prints over another or over another arrow's head.
     const std::vector<OverlayArrow> arrows = PlaceOverlayArrows(items);
     auto next = arrows.begin();
+    lastDot_.reset();
     for (const ChartItem& item : items) {
         if (item.Kind == ItemKind::Arrow) {
+            lastDot_.reset();
             index_ = LayerCoverage::HighestPlace;
             PaintArrowShape(item, (next++)->arrow);
         } else {

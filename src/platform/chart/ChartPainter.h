@@ -144,4 +144,25 @@ private:
     std::vector<std::uint32_t>* touched_ = nullptr;
     DataBounds beyondEveryLine_;
     CoveredStrips onTop_;
+    // The last item painted, when it was a line within one pixel. A long
+    // trace seen from far is thousands of such lines in a row on the same
+    // pixel, and each after the first paints nothing new.
+    struct Dot {
+        int x = 0;
+        int y = 0;
+        TColor color = 0;
+        std::uint8_t width = 0;
+        TPenStyle style = psSolid;
+        // The data that maps within the pixel.
+        double loX = 0, hiX = 0, loY = 0, hiY = 0;
+        // Works out that data; false when the mapping is too fine to tell.
+        bool Bound(const ChartMapping& mapping);
+        // Whether the line lies within the pixel and paints it the same way.
+        bool Repeated(const ChartItem& item) const;
+    };
+    // The line's one pixel, when both its ends lie within `clip`, where
+    // nothing cuts them, and round to the same pixel.
+    static std::optional<Dot> DotOf(const ChartItem& item, long double x1, long double y1,
+                                    long double x2, long double y2, PixelRect clip);
+    std::optional<Dot> lastDot_;
 };
