@@ -40,6 +40,10 @@
 //   InkTick/<steps>/<ink>           WindowTick with the origin in the middle,
 //                                   from a run of that many steps, with the
 //                                   other observer's ink (ink:1) or without
+//   FitRange                        one change of the charts' range at 100,000
+//                                   steps of the start values, between the
+//                                   view fitted to the path (±20,000) and ±100,
+//                                   as the window shows it
 //   GraphsDoubling                  the tick on which the graphs' time axis
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
@@ -476,6 +480,21 @@ BENCHMARK(InkTick)
     ->ArgsProduct({{1000, 100000}, {0, 1}})
     ->ArgNames({"steps", "ink"})
     ->Unit(benchmark::kMicrosecond);
+
+void FitRange(benchmark::State& state) {
+    TApplication application;
+    auto form = FormAtStep(application, 100000);
+    for (auto _ : state) {
+        form->Model()->SetRange(ViewRange::Fit);
+        QApplication::processEvents();
+        state.PauseTiming();
+        form->Model()->SetRange(ViewRange::Hundred);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["half_width"] = form->PlotChart1->RangeHiX();
+}
+BENCHMARK(FitRange)->Unit(benchmark::kMicrosecond);
 
 void GraphsDoubling(benchmark::State& state) {
     TApplication application;

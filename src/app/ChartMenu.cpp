@@ -5,6 +5,7 @@
 #include "OverlayEntries.h"
 #include "PredictionEntries.h"
 #include "Presets.h"
+#include "RangeEntries.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
 #include "TimeEntries.h"
@@ -28,6 +29,7 @@ ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObj
     kept_ = new KeptRunEntries(model_, chart_, this);
     ink_ = AddInkEntry(*menu_, model_);
     marks_ = AddTimeMarksEntry(*menu_, model_);
+    ranges_ = AddRangeEntries(*menu_, model_, chart_);
     menu_->addSeparator();
     time_ = new TimeEntries(model_, time, chart_, this);
     AddWindowEntries();

@@ -9,6 +9,7 @@ class QAction;
 class KeptRunEntries;
 class PredictionEntries;
 class QMenu;
+class RadioSubmenu;
 class RunModel;
 class TimeControl;
 class TimeEntries;
@@ -43,6 +44,7 @@ public:
     KeptRunEntries* KeptRuns() const { return kept_; }
     QAction* InkEntry() const { return ink_; }
     QAction* TimeMarksEntry() const { return marks_; }
+    RadioSubmenu* Ranges() const { return ranges_; }
 
 signals:
     void CopyDataChosen();
@@ -65,6 +67,7 @@ private:
     KeptRunEntries* kept_ = nullptr;
     QAction* ink_ = nullptr;
     QAction* marks_ = nullptr;
+    RadioSubmenu* ranges_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

@@ -95,3 +95,10 @@ void RunModel::SetMarksShown(bool shown) {
     marksShown_ = shown;
     emit MarksChanged();
 }
+
+void RunModel::SetRange(ViewRange::Choice range) {
+    if (range == range_)
+        return;
+    range_ = range;
+    emit RangeChanged();
+}

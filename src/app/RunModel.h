@@ -4,6 +4,7 @@
 #include "Prediction.h"
 #include "RunState.h"
 #include "VectorArrows.h"
+#include "ViewRange.h"
 
 #include <QObject>
 
@@ -64,6 +65,9 @@ public:
     // Whether the trace carries numbered marks at whole seconds.
     bool MarksShown() const { return marksShown_; }
     void SetMarksShown(bool shown);
+    // How far the charts that follow the run reach from the origin.
+    ViewRange::Choice Range() const { return range_; }
+    void SetRange(ViewRange::Choice range);
     // A new cover starts a fresh prediction; a lifted one leaves it over
     // the path.
     void SetCovered(Observer observer, bool covered);
@@ -83,6 +87,7 @@ signals:
     void KeptChanged();
     void InkChanged();
     void MarksChanged();
+    void RangeChanged();
 
 private:
     RunState state_;
@@ -94,6 +99,7 @@ private:
     bool keeping_ = false;
     bool inkShown_ = false;
     bool marksShown_ = false;
+    ViewRange::Choice range_ = ViewRange::Designed;
     KeptRuns kept_;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }

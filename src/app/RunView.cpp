@@ -46,7 +46,8 @@ void AddPath(std::span<const Vector2> path, TColor color, std::uint8_t width,
 } // namespace
 
 RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> observer)
-    : chart_(chart), model_(model), observer_(observer) {
+    : chart_(chart), model_(model), observer_(observer),
+      viewObserver_(observer.value_or(Observer::Inertial)) {
     band_ = new QLabel(&chart);
     band_->setAlignment(Qt::AlignCenter);
     band_->setWordWrap(true);
@@ -97,13 +98,60 @@ Observer RunView::ObserverNow() const {
 }
 
 void RunView::Build(const RunState& run) {
+    StartRange(run);
     scene_.Build(chart_, run.motion.x0, run.motion.y0);
     Start(run);
 }
 
 void RunView::SetView(Observer observer, bool centred) {
-    ShowView(chart_, observer, centred);
+    viewObserver_ = observer;
+    centred_ = centred;
+    SetRange(RangeAt(model_.State(), time_));
     NameAxes(chart_, scene_, observer);
+}
+
+std::optional<double> RunView::RangeAt(const RunState& run, double time) const {
+    const ViewRange::Choice choice = model_.Range();
+    return ViewRange::HalfWidth(
+        choice, choice == ViewRange::Fit ? ViewRange::Reach(run.motion, time) : 0.0);
+}
+
+void RunView::StartRange(const RunState& run) {
+    // The designed view stays as SetView left it, or as the chart came.
+    const std::optional<double> halfWidth = RangeAt(run, 0.0);
+    if (halfWidth || halfWidth_)
+        SetRange(halfWidth);
+}
+
+void RunView::SetRange(std::optional<double> halfWidth) {
+    if (halfWidth)
+        ShowCentredView(chart_, *halfWidth);
+    else
+        ShowView(chart_, viewObserver_, centred_);
+    halfWidth_ = halfWidth;
+    scene_.SetScale(ViewRange::Scale(halfWidth));
+}
+
+void RunView::ShowRange() {
+    ChangeRange(RangeAt(model_.State(), time_));
+    Describe();
+}
+
+void RunView::ChangeRange(std::optional<double> halfWidth) {
+    const double before = scene_.Scale();
+    SetRange(halfWidth);
+    // The frame's axes reach past the view's corners at any width, and
+    // their names stand where they stood in the designed view.
+    if (scene_.Scale() != before)
+        timeline_.ScaleFrame(scene_, scene_.Scale() / before);
+    const RunState& run = model_.State();
+    view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    PlaceBand();
+    if (inkOn_) {
+        ResetInk(run);
+        ink_.Follow(timeline_.Steps(), time_);
+    }
+    Overlay();
 }
 
 void RunView::SetPointShown(bool shown) {
@@ -119,6 +167,7 @@ void RunView::HidePointWhileCovered() {
 }
 
 void RunView::Reset(const RunState& run) {
+    StartRange(run);
     scene_.Reset(chart_, run.motion.x0, run.motion.y0);
     Start(run);
 }
@@ -143,6 +192,9 @@ MotionInput RunView::InputFor(const RunState& run) const {
 
 void RunView::GoTo(const RunState& run, std::int64_t quarters) {
     timeline_.Show(chart_, scene_, InputFor(run), quarters, time_);
+    // A fitted view grows as the path does, and only when it must.
+    if (const auto fitted = RangeAt(run, time_); fitted != halfWidth_)
+        ChangeRange(fitted);
     if (inkOn_)
         ink_.Follow(timeline_.Steps(), time_);
 }

@@ -7,6 +7,7 @@
 #include "RunState.h"
 #include "Scene.h"
 #include "TraceTimeline.h"
+#include "ViewRange.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -56,8 +57,13 @@ public:
     // Puts the scene's items on the chart for the run's start.
     void Build(const RunState& run);
     // The ranges and the axes' names for `observer`, with the origin in the
-    // middle or in the corner.
+    // middle or in the corner: as designed, or as widely as the model's
+    // choice of range has it. A reset follows, which lays the scene out for them.
     void SetView(Observer observer, bool centred);
+    // The model's choice of range, taken during the run: the scales, and
+    // everything drawn in the chart's pixels laid again for them. The caller
+    // redraws.
+    void ShowRange();
     // The start mark and the moving point shown or hidden.
     void SetPointShown(bool shown);
     // Back to the run's start: the items where they start, no trace.
@@ -91,6 +97,17 @@ public:
 private:
     // The run's start on the scene's items as they are: no trace, time 0.
     void Start(const RunState& run);
+    // The half-width the model's choice gives the view of `run` at `time`;
+    // none for the designed view.
+    std::optional<double> RangeAt(const RunState& run, double time) const;
+    // The chart's ranges for `halfWidth`, and the scene's scale for its next
+    // build or reset.
+    void SetRange(std::optional<double> halfWidth);
+    // The range for `run`'s start, before its scene is built or reset.
+    void StartRange(const RunState& run);
+    // The same during the run: the frame's axes laid out again, and what
+    // depends on the chart's pixels.
+    void ChangeRange(std::optional<double> halfWidth);
     MotionInput InputFor(const RunState& run) const;
     // The observer of the run the model has now.
     Observer ObserverNow() const;
@@ -118,6 +135,11 @@ private:
     TraceTimeline timeline_;
     double time_ = 0.0;
     QString view_; // the chart's description but for the time and the arrows
+    // The view as last set: its observer, the origin in the middle or not,
+    // and how far it reaches when widened.
+    Observer viewObserver_ = Observer::Inertial;
+    bool centred_ = false;
+    std::optional<double> halfWidth_;
     bool pointShown_ = false;
     bool covered_ = false;
     // The chart's children; gone already when the chart went first.

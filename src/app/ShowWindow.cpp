@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "OverlayEntries.h"
 #include "PredictionEntries.h"
+#include "RangeEntries.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
 #include "ShowScreens.h"
@@ -108,6 +109,7 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     follow(&RunModel::PredictionChanged, &RunView::ShowCover);
     follow(&RunModel::KeptChanged, &RunView::ShowKept);
     follow(&RunModel::InkChanged, &RunView::ShowInk);
+    follow(&RunModel::RangeChanged, &RunView::ShowRange);
     connect(&model_, &RunModel::MarksChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
@@ -140,6 +142,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     new KeptRunEntries(model_, chart, this);
     AddInkEntry(menu, model_);
     AddTimeMarksEntry(menu, model_);
+    AddRangeEntries(menu, model_, chart);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.

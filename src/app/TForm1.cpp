@@ -226,8 +226,8 @@ void TForm1::FollowModel() {
     };
     connect(model_, &RunModel::WasReset, this, showInstant);
     connect(model_, &RunModel::Stepped, this, showInstant);
-    // A new choice of vectors or marks, a cover, a prediction, kept runs or
-    // the ink shows at once; the run goes on as it is.
+    // A new choice of vectors or marks, a cover, a prediction, kept runs,
+    // the ink or the range shows at once; the run goes on as it is.
     const auto follow = [this](auto changed, void (RunView::*show)()) {
         connect(model_, changed, this, [this, show] {
             ((*view_).*show)();
@@ -240,6 +240,7 @@ void TForm1::FollowModel() {
     follow(&RunModel::PredictionChanged, &RunView::ShowCover);
     follow(&RunModel::KeptChanged, &RunView::ShowKept);
     follow(&RunModel::InkChanged, &RunView::ShowInk);
+    follow(&RunModel::RangeChanged, &RunView::ShowRange);
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
         view_->Describe();

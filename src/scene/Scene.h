@@ -22,10 +22,16 @@ public:
     // Drops the trace and puts the items back where Build put them, the marks
     // at (x0, y0). Texts, mark codes and colours stay.
     void Reset(TPlotChart& chart, double x0, double y0);
+    // How many times the designed view the chart's view is wide: the moving
+    // frame's axes and their names as far out again, from the next Build or
+    // Reset. A view widened during a run turns the items' own values.
+    void SetScale(double scale) { scale_ = scale; }
+    double Scale() const { return scale_; }
 
     // How many items belong to the scene itself.
     static constexpr int FixedItems = 7;
 
 private:
-    double axisLengthY_ = 0.0;
+    double axisLengthY_ = 0.0; // in the designed view
+    double scale_ = 1.0;
 };

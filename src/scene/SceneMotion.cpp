@@ -106,6 +106,17 @@ void SceneMotion::Put(const Scene& scene, bool all) const {
     }
 }
 
+void SceneMotion::ScaleFrame(double factor) {
+    for (const Place place : {LabelX, LineX, LabelY, LineY}) {
+        ChartItem& item = items_[place];
+        item.X1 *= factor;
+        item.Y1 *= factor;
+        item.X2 *= factor;
+        item.Y2 *= factor;
+        moved_[place] = true;
+    }
+}
+
 void SceneMotion::Restore(const Scene& scene) const {
     Put(scene, true);
 }

@@ -54,6 +54,9 @@ public:
     static void AddTrace(TPlotChart& chart, std::span<const TraceSegment> trace);
     // Puts every value on the chart's items, moved or not.
     void Restore(const Scene& scene) const;
+    // The frame's axes and their names `factor` times as far from the origin,
+    // for a view that many times as wide.
+    void ScaleFrame(double factor);
 
 private:
     // The scene's items in the scene's order.

@@ -15,6 +15,15 @@ void TraceTimeline::Reset(const Scene& scene) {
     madeFor_.reset();
 }
 
+void TraceTimeline::ScaleFrame(const Scene& scene, double factor) {
+    for (Checkpoint& mark : checkpoints_)
+        mark.scene.ScaleFrame(factor);
+    atStep_.scene.ScaleFrame(factor);
+    SceneMotion shown = SceneMotion::Of(scene);
+    shown.ScaleFrame(factor);
+    shown.Restore(scene);
+}
+
 void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
                          std::int64_t quarters, double& time) {
     quarters = std::max<std::int64_t>(quarters, 0);

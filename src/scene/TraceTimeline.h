@@ -40,6 +40,11 @@ public:
     void Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
               std::int64_t quarters, double& time);
 
+    // The frame's axes and their names `factor` times as far out, on the
+    // chart and at every mark, for a view that many times as wide: the
+    // run goes on from them as if it had started so.
+    void ScaleFrame(const Scene& scene, double factor);
+
     std::int64_t Steps() const { return steps_; }
     int Quarter() const { return quarter_; }
 

@@ -15,11 +15,11 @@ void ShowCornerView(TPlotChart& chart, Observer observer) {
     }
 }
 
-void ShowCentredView(TPlotChart& chart) {
-    chart.SetRangeHiX(10);
-    chart.SetRangeLoX(-10);
-    chart.SetRangeHiY(10);
-    chart.SetRangeLoY(-10);
+void ShowCentredView(TPlotChart& chart, double halfWidth) {
+    chart.SetRangeHiX(halfWidth);
+    chart.SetRangeLoX(-halfWidth);
+    chart.SetRangeHiY(halfWidth);
+    chart.SetRangeLoY(-halfWidth);
     chart.SetXAxisPos(xapBottom);
 }
 

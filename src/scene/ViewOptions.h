@@ -14,8 +14,8 @@ class Scene;
 // The ranges and the x scale's edge for an observer with the origin in the
 // corner: Oxy sees the first quadrant, O'x'y' the fourth with the scale on top.
 void ShowCornerView(TPlotChart& chart, Observer observer);
-// x and y from -10 to 10, the scale along the bottom.
-void ShowCentredView(TPlotChart& chart);
+// x and y from -10 to 10 (or as far as `halfWidth`), the scale along the bottom.
+void ShowCentredView(TPlotChart& chart, double halfWidth = 10);
 // The view for an observer with "(0,0) w środku" on or off: the centred
 // view, or x from 0 to 10 and the observer's corner.
 void ShowView(TPlotChart& chart, Observer observer, bool centred);

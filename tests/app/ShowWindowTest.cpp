@@ -352,11 +352,11 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     QStringList layout;
     for (QAction* entry : menu->actions())
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    EXPECT_EQ(layout,
-              (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
-                           "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
-                           "Wymaż przewidywanie", "Poprzednie przebiegi",
-                           "Ślad drugiego obserwatora", "Znaczniki czasu (co 1 s)", "Ekran"}));
+    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
+                                   "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
+                                   "Wymaż przewidywanie", "Poprzednie przebiegi",
+                                   "Ślad drugiego obserwatora", "Znaczniki czasu (co 1 s)",
+                                   "Zakres wykresu", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -367,7 +367,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     };
     EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[13]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_FALSE(menu->actions()[14]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();
