@@ -44,6 +44,9 @@
 //                                   steps of the start values, between the
 //                                   view fitted to the path (±20,000) and ±100,
 //                                   as the window shows it
+//   ClosestApproach/<omega>         how close a throw from the start point comes
+//                                   to a catcher opposite it on the disc, over
+//                                   the whole minute, the disc at 0.4 or 100 rad/s
 //   GraphsDoubling                  the tick on which the graphs' time axis
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
@@ -57,6 +60,7 @@
 //   TraceMemory                     bytes a trace item costs, all told
 
 #include "ChartMenu.h"
+#include "ClosestApproach.h"
 #include "GraphsWindow.h"
 #include "RunModel.h"
 #include "ShowWindow.h"
@@ -495,6 +499,21 @@ void FitRange(benchmark::State& state) {
     state.counters["half_width"] = form->PlotChart1->RangeHiX();
 }
 BENCHMARK(FitRange)->Unit(benchmark::kMicrosecond);
+
+void ClosestApproachOfAThrow(benchmark::State& state) {
+    const double omega = static_cast<double>(state.range(0)) / 10;
+    const MotionParameters thrown{5, 0, -1.27, 0.3, omega};
+    double distance = 0;
+    for (auto _ : state)
+        distance = ClosestApproach::Find(thrown, {-5, 0}, 0.25)->distance;
+    state.counters["distance"] = distance;
+}
+BENCHMARK(ClosestApproachOfAThrow)
+    ->Name("ClosestApproach")
+    ->Arg(4)
+    ->Arg(1000)
+    ->ArgName("omega_tenths")
+    ->Unit(benchmark::kMicrosecond);
 
 void GraphsDoubling(benchmark::State& state) {
     TApplication application;

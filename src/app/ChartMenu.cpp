@@ -8,6 +8,7 @@
 #include "RangeEntries.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
+#include "TargetEntries.h"
 #include "TimeEntries.h"
 #include "VectorEntries.h"
 
@@ -30,6 +31,7 @@ ChartMenu::ChartMenu(RunModel& model, TimeControl& time, TPlotChart& chart, QObj
     ink_ = AddInkEntry(*menu_, model_);
     marks_ = AddTimeMarksEntry(*menu_, model_);
     ranges_ = AddRangeEntries(*menu_, model_, chart_);
+    target_ = new TargetEntries(*menu_, model_, chart_);
     menu_->addSeparator();
     time_ = new TimeEntries(model_, time, chart_, this);
     AddWindowEntries();

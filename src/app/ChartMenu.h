@@ -11,6 +11,7 @@ class PredictionEntries;
 class QMenu;
 class RadioSubmenu;
 class RunModel;
+class TargetEntries;
 class TimeControl;
 class TimeEntries;
 class TPlotChart;
@@ -21,7 +22,8 @@ class VectorEntries;
 // clipboard; which vectors are drawn on the moving point and at what scale
 // (these only change what is drawn, the run goes on); the ready examples;
 // the time; the show window (F11) and the graphs (F9), whose entries are the
-// actions that own those keys; the cover for a prediction of the path shown.
+// actions that own those keys; the cover for a prediction of the path shown;
+// the target of a game of catch.
 class ChartMenu : public QObject {
     Q_OBJECT
 
@@ -45,6 +47,7 @@ public:
     QAction* InkEntry() const { return ink_; }
     QAction* TimeMarksEntry() const { return marks_; }
     RadioSubmenu* Ranges() const { return ranges_; }
+    TargetEntries* Target() const { return target_; }
 
 signals:
     void CopyDataChosen();
@@ -68,6 +71,7 @@ private:
     QAction* ink_ = nullptr;
     QAction* marks_ = nullptr;
     RadioSubmenu* ranges_ = nullptr;
+    TargetEntries* target_ = nullptr;
     QMenu* presetsMenu_ = nullptr;
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;

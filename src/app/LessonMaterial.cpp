@@ -15,7 +15,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 
-LessonMaterial::LessonMaterial(const RunModel& model, const SetupControls& controls,
+LessonMaterial::LessonMaterial(RunModel& model, const SetupControls& controls,
                                TApplication& application, QObject* parent)
     : QObject(parent), model_(model), controls_(controls), application_(application) {}
 
@@ -38,6 +38,7 @@ MotionSetup LessonMaterial::Present() const {
     setup.observer = ObserverAt(controls_.observer->ItemIndex());
     setup.centred = controls_.centred->isChecked();
     setup.movingPoint = controls_.movingPoint->isChecked();
+    setup.target = model_.Game().Target();
     return setup;
 }
 
@@ -77,13 +78,16 @@ void LessonMaterial::Apply(const MotionSetup& setup) {
         controls_.centred->click();
     if (controls_.movingPoint->isChecked() != setup.movingPoint)
         controls_.movingPoint->click();
+    // Aimed last: the resets above are not attempts at it.
+    model_.SetTarget(setup.target);
 }
 
 void LessonMaterial::ApplyPreset(int index) {
     const auto presets = Presets::All();
     if (index < 0 || index >= static_cast<int>(presets.size()))
         return;
-    const MotionParameters& m = presets[static_cast<std::size_t>(index)].motion;
+    const Preset& preset = presets[static_cast<std::size_t>(index)];
+    const MotionParameters& m = preset.motion;
     const QString separator = DecimalSeparator();
     WriteFields({DerivedFieldText(m.x0, separator), DerivedFieldText(m.y0, separator),
                  DerivedFieldText(m.vx, separator), DerivedFieldText(m.vy, separator),
@@ -95,6 +99,8 @@ void LessonMaterial::ApplyPreset(int index) {
         controls_.centred->click();
     if (!controls_.movingPoint->isChecked())
         controls_.movingPoint->click();
+    if (preset.target)
+        model_.SetTarget(*preset.target);
 }
 
 void LessonMaterial::ClickClear() {

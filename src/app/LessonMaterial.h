@@ -16,7 +16,7 @@ class LessonMaterial : public QObject {
     Q_OBJECT
 
 public:
-    LessonMaterial(const RunModel& model, const SetupControls& controls, TApplication& application,
+    LessonMaterial(RunModel& model, const SetupControls& controls, TApplication& application,
                    QObject* parent = nullptr);
 
     // The path since the last reset, one row a step, in the locale's numbers.
@@ -26,10 +26,12 @@ public:
     // other text changes nothing and says why.
     void PasteSetup();
     // As typing the example's five values and pressing "Wyczyść", then
-    // ticking the moving point and the centred view where they are not.
+    // ticking the moving point and the centred view where they are not; a
+    // game of catch's example aims at its target too.
     void ApplyPreset(int index);
 
-    // The set-up the window shows: the fields' values and the options.
+    // The set-up the window shows: the fields' values, the options and the
+    // game of catch's target.
     MotionSetup Present() const;
 
 private:
@@ -39,7 +41,7 @@ private:
     void ClickClear();
     QString DecimalSeparator() const;
 
-    const RunModel& model_;
+    RunModel& model_;
     SetupControls controls_;
     TApplication& application_;
 };

@@ -9,6 +9,7 @@ VectorArrows::Situation RunModel::SituationAt(Observer observer, double time) co
 void RunModel::PublishReset(const RunState& state) {
     const RunState left = state_;
     state_ = state;
+    game_.Reset(state.motion, left.furthestQuarters > 0);
     emit WasReset();
     if (keeping_ && state.motion != left.motion) {
         const std::size_t before = kept_.Runs().size();
@@ -101,4 +102,19 @@ void RunModel::SetRange(ViewRange::Choice range) {
         return;
     range_ = range;
     emit RangeChanged();
+}
+
+void RunModel::SetTarget(const CatchTarget& target) {
+    SetPicking(false);
+    if (target == game_.Target())
+        return;
+    game_.Aim(target, state_.motion);
+    emit TargetChanged();
+}
+
+void RunModel::SetPicking(bool picking) {
+    if (picking == picking_)
+        return;
+    picking_ = picking;
+    emit PickingChanged();
 }

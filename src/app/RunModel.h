@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatchGame.h"
 #include "KeptRuns.h"
 #include "Prediction.h"
 #include "RunState.h"
@@ -68,6 +69,14 @@ public:
     // How far the charts that follow the run reach from the origin.
     ViewRange::Choice Range() const { return range_; }
     void SetRange(ViewRange::Choice range);
+    // A game of catch: the target on the disc, the attempts at it and the
+    // throw's outcome. Each reset after a throw is a new attempt.
+    const CatchGame& Game() const { return game_; }
+    // Another target or hit radius, a new game; the same one changes nothing.
+    void SetTarget(const CatchTarget& target);
+    // Whether the next left click on a chart puts the target there.
+    bool Picking() const { return picking_; }
+    void SetPicking(bool picking);
     // A new cover starts a fresh prediction; a lifted one leaves it over
     // the path.
     void SetCovered(Observer observer, bool covered);
@@ -88,6 +97,8 @@ signals:
     void InkChanged();
     void MarksChanged();
     void RangeChanged();
+    void TargetChanged();
+    void PickingChanged();
 
 private:
     RunState state_;
@@ -101,6 +112,8 @@ private:
     bool marksShown_ = false;
     ViewRange::Choice range_ = ViewRange::Designed;
     KeptRuns kept_;
+    CatchGame game_;
+    bool picking_ = false;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }
 };

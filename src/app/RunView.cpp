@@ -43,22 +43,30 @@ void AddPath(std::span<const Vector2> path, TColor color, std::uint8_t width,
         items.push_back(LineItem(path[k - 1], path[k], color, width));
 }
 
+// A band of text over the chart, hidden until wanted.
+QLabel* MakeBand(TPlotChart& chart, const QString& name) {
+    auto* band = new QLabel(&chart);
+    band->setAlignment(Qt::AlignCenter);
+    band->setWordWrap(true);
+    band->setAutoFillBackground(true);
+    // Seen through, so that nothing drawn beneath it is lost.
+    QPalette paper = band->palette();
+    paper.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    paper.setColor(QPalette::WindowText, Qt::black);
+    band->setPalette(paper);
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band->setAccessibleName(name);
+    band->hide();
+    return band;
+}
+
 } // namespace
 
 RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> observer)
     : chart_(chart), model_(model), observer_(observer),
       viewObserver_(observer.value_or(Observer::Inertial)) {
-    band_ = new QLabel(&chart);
-    band_->setAlignment(Qt::AlignCenter);
-    band_->setWordWrap(true);
-    band_->setAutoFillBackground(true);
-    // Seen through, so that nothing drawn beneath it is lost.
-    QPalette paper = band_->palette();
-    paper.setColor(QPalette::Window, QColor(255, 255, 255, 200));
-    paper.setColor(QPalette::WindowText, Qt::black);
-    band_->setPalette(paper);
-    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    band_->hide();
+    band_ = MakeBand(chart, QStringLiteral("Pytanie o przewidywanie"));
+    outcome_ = MakeBand(chart, QStringLiteral("Wynik rzutu"));
     pen_ = new PredictionPen(chart);
     QObject::connect(pen_, &PredictionPen::StrokeGrew, pen_,
                      [this](const std::vector<Vector2>& stroke) {
@@ -78,8 +86,12 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
             Overlay();
             chart_.Redraw();
         });
+    // Made after the pen, so that a click while picking is the pick alone.
+    picker_ = new TargetPicker(chart);
+    QObject::connect(picker_, &TargetPicker::Picked, picker_,
+                     [this](Vector2 place) { PickTarget(place); });
     QObject::connect(pen_, &PredictionPen::ChartResized, pen_, [this] {
-        PlaceBand();
+        PlaceBands();
         // Kept as finely as the chart's new pixels.
         if (inkOn_)
             ShowInk();
@@ -89,8 +101,10 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
 RunView::~RunView() {
     // The chart may outlive its view: what the view put on it goes with the
     // view, and no event of the chart's reaches a view that is gone.
+    delete picker_;
     delete pen_;
     delete band_;
+    delete outcome_;
 }
 
 Observer RunView::ObserverNow() const {
@@ -146,7 +160,7 @@ void RunView::ChangeRange(std::optional<double> halfWidth) {
         timeline_.ScaleFrame(scene_, scene_.Scale() / before);
     const RunState& run = model_.State();
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
-    PlaceBand();
+    PlaceBands();
     if (inkOn_) {
         ResetInk(run);
         ink_.Follow(timeline_.Steps(), time_);
@@ -183,6 +197,7 @@ void RunView::Start(const RunState& run) {
     ShowKept(run);
     if (inkOn_)
         ResetInk(run);
+    FollowOutcome();
 }
 
 MotionInput RunView::InputFor(const RunState& run) const {
@@ -204,6 +219,7 @@ void RunView::ShowArrows() {
     arrows_ = VectorArrows::Items(model_.Vectors(), now, scene_.PointMark->X1, scene_.PointMark->Y1,
                                   chart_.FontSize());
     Overlay();
+    FollowOutcome();
     Describe();
 }
 
@@ -216,7 +232,10 @@ void RunView::Describe() {
             QStringLiteral(" Ruch punktu zasłonięty: narysuj przewidywanie toru."));
         return;
     }
-    chart_.setAccessibleDescription(VectorArrows::DescribeChart(view_, model_.Vectors(), now));
+    QString description = VectorArrows::DescribeChart(view_, model_.Vectors(), now);
+    if (const QString game = model_.Game().Description(time_); !game.isEmpty())
+        description += u' ' + game;
+    chart_.setAccessibleDescription(description);
 }
 
 void RunView::ShowCover() {
@@ -236,15 +255,15 @@ void RunView::Cover(Observer observer) {
     HidePointWhileCovered();
     pen_->SetDrawing(covered_);
     band_->setText(CoverQuestion(observer));
-    band_->setAccessibleName(QStringLiteral("Pytanie o przewidywanie"));
     band_->setVisible(covered_);
-    PlaceBand();
+    PlaceBands();
     TakePrediction(observer);
     Overlay();
+    FollowOutcome();
 }
 
-void RunView::PlaceBand() {
-    if (!covered_)
+void RunView::PlaceBands() {
+    if (band_->isHidden() && outcome_->isHidden())
         return;
     // Along the edge of the plotting area away from the start mark, where a
     // prediction begins, as wide as the area and a line and a half high.
@@ -253,10 +272,80 @@ void RunView::PlaceBand() {
     QFont font = chart_.font();
     font.setPixelSize(static_cast<int>(std::lround(chart_.FontSize() * 1.4 * chart_.Zoom())));
     band_->setFont(font);
+    outcome_->setFont(font);
     const int height = std::min(area.height() / 4, band_->fontMetrics().height() * 3 / 2);
     const bool startLow = scene_.CarriedMark->Y1 < (chart_.RangeLoY() + chart_.RangeHiY()) / 2;
     const int top = startLow ? area.top() + border : area.bottom() - border - height + 1;
-    band_->setGeometry(area.left() + border, top, area.width() - 2 * border, height);
+    const QRect place(area.left() + border, top, area.width() - 2 * border, height);
+    band_->setGeometry(place);
+    outcome_->setGeometry(place);
+}
+
+void RunView::FollowOutcome() {
+    // While covered, the outcome would give the path away.
+    const QString text = covered_ ? QString() : model_.Game().BandText(time_);
+    if (text == outcome_->text() && outcome_->isHidden() == text.isEmpty())
+        return;
+    outcome_->setText(text);
+    outcome_->setVisible(!text.isEmpty());
+    PlaceBands();
+}
+
+void RunView::ShowTarget() {
+    picker_->SetPicking(model_.Picking());
+    // The earlier attempts in grey, or back in their shades.
+    ShowKept();
+    Overlay();
+    FollowOutcome();
+    Describe();
+}
+
+void RunView::PickTarget(Vector2 place) {
+    const RunState& run = model_.State();
+    CatchTarget target = model_.Game().Target();
+    target.place = CatchTarget::Place::Picked;
+    target.picked = CatchTarget::OnDiscUnder(place, SeenFrom(run), run.motion.omega, time_);
+    model_.SetTarget(target);
+}
+
+void RunView::AddTarget(std::vector<ChartItem>& overlay) const {
+    const CatchGame& game = model_.Game();
+    if (!game.Target().Chosen())
+        return;
+    const RunState& run = model_.State();
+    const Observer observer = SeenFrom(run);
+    const double omega = run.motion.omega;
+    const Vector2 catcher = CatchTarget::SeenFrom(game.Catcher(), observer, omega, time_);
+    if (!std::isfinite(catcher.x) || !std::isfinite(catcher.y))
+        return;
+    // The ring of the hit radius, and a small cross at its centre that
+    // shows where it is however far the view reaches.
+    AddPath(CatchTarget::Ring(catcher, game.Target().radius, 32), TargetColor, 2, overlay);
+    const Vector2 pixel = DataPerPixel();
+    const double arm = 3 * chart_.Zoom();
+    const auto cross = [&](Vector2 p) {
+        overlay.push_back(
+            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, TargetColor));
+        overlay.push_back(
+            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, TargetColor));
+    };
+    cross(catcher);
+    // Once reached, where the ball and the catcher were at the closest
+    // approach, joined by a thin line; not while covered, it is the answer.
+    const auto seen = game.SeenAt(time_);
+    if (!seen || covered_)
+        return;
+    // The closest approach is given in Oxy; O'x'y' had turned by ω·t then.
+    const auto inView = [&](Vector2 p) {
+        return observer == Observer::Rotating
+                   ? CatchTarget::OnDiscUnder(p, Observer::Inertial, omega, seen->time)
+                   : p;
+    };
+    const Vector2 ball = inView(seen->ball);
+    const Vector2 caught = inView(seen->catcher);
+    overlay.push_back(LineItem(ball, caught, TargetColor));
+    cross(ball);
+    cross(caught);
 }
 
 void RunView::TakePrediction(Observer observer) {
@@ -303,6 +392,7 @@ void RunView::Overlay() {
     }
     if (model_.MarksShown() && !covered_)
         AddTimeMarks(overlay);
+    AddTarget(overlay);
     overlay.insert(overlay.end(), predicted_.begin(), predicted_.end());
     AddPath(drawing_, PredictionColor, PredictionWidth, overlay);
     if (!covered_)
@@ -321,7 +411,8 @@ void RunView::ShowKept(const RunState& run) {
     std::vector<ChartItem> paths;
     std::vector<ChartLegendEntry> legend;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const TColor shade = KeptShades[i % KeptShades.size()];
+        const TColor shade = model_.Game().Target().Chosen() ? KeptGreys[i % KeptGreys.size()]
+                                                             : KeptShades[i % KeptShades.size()];
         AddPath(KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds), shade, 1, paths);
         legend.push_back({shade, KeptRuns::Difference(kept[i].motion, run.motion)});
     }

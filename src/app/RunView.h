@@ -6,6 +6,7 @@
 #include "PredictionPen.h"
 #include "RunState.h"
 #include "Scene.h"
+#include "TargetPicker.h"
 #include "TraceTimeline.h"
 #include "ViewRange.h"
 
@@ -53,6 +54,8 @@ public:
     int Quarter() const { return timeline_.Quarter(); }
     // The band that asks for the prediction over a covered chart.
     QLabel* CoverBand() const { return band_.data(); }
+    // The band that tells a game of catch's outcome, once the run has reached it.
+    QLabel* OutcomeBand() const { return outcome_.data(); }
 
     // Puts the scene's items on the chart for the run's start.
     void Build(const RunState& run);
@@ -85,6 +88,9 @@ public:
     void ShowKept();
     // The other observer's ink, as the model has it on or off. The caller redraws.
     void ShowInk();
+    // The game of catch's target, and its picking, as the model has them.
+    // The caller redraws.
+    void ShowTarget();
     // The other frame's red, lighter; green and blue apart, so that no smoothed
     // edge of a red text comes out in it.
     static constexpr TColor InkColor = 0xFFFF8FA0u;
@@ -93,6 +99,12 @@ public:
     // trace's red, the prediction's green and one another.
     static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
                                                       0xFF80CCC0u, 0xFFD0C080u};
+    // In a game of catch the earlier attempts are grey, the oldest lightest.
+    static constexpr std::array<TColor, 5> KeptGreys{0xFFD0D0D0u, 0xFFC0C0C0u, 0xFFB0B0B0u,
+                                                     0xFFA0A0A0u, 0xFF909090u};
+    // The catcher's ring, and the closest approach marked: an orange of its
+    // own, apart from the arrows' brown and the kept runs' light orange.
+    static constexpr TColor TargetColor = 0xFFF07000u;
 
 private:
     // The run's start on the scene's items as they are: no trace, time 0.
@@ -120,7 +132,15 @@ private:
     // apart as their numbers need.
     void AddTimeMarks(std::vector<ChartItem>& overlay) const;
     void HidePointWhileCovered();
-    void PlaceBand();
+    // The cover's band and the outcome's, in one place: never both shown.
+    void PlaceBands();
+    // The outcome's band as the game has it at the instant shown.
+    void FollowOutcome();
+    // The catcher's ring at the instant shown, and the closest approach
+    // marked once reached.
+    void AddTarget(std::vector<ChartItem>& overlay) const;
+    // The place in O'x'y' under a click at `place` in this chart's data.
+    void PickTarget(Vector2 place);
     // The prediction's strokes as chart lines.
     void TakePrediction(Observer observer);
     // How much of x and of y a pixel of the control spans.
@@ -144,7 +164,9 @@ private:
     bool covered_ = false;
     // The chart's children; gone already when the chart went first.
     QPointer<QLabel> band_;
+    QPointer<QLabel> outcome_;
     QPointer<PredictionPen> pen_;
+    QPointer<TargetPicker> picker_;
     std::vector<Vector2> drawing_;     // the stroke under the hand
     std::vector<ChartItem> predicted_; // every stroke as chart lines
     std::vector<ChartItem> arrows_;    // the arrows at the instant shown

@@ -12,6 +12,7 @@
 #include "TPlotChart.h"
 #include "TimeBarStyle.h"
 #include "TimeControl.h"
+#include "TargetEntries.h"
 #include "TimeEntries.h"
 #include "VectorEntries.h"
 
@@ -110,6 +111,8 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     follow(&RunModel::KeptChanged, &RunView::ShowKept);
     follow(&RunModel::InkChanged, &RunView::ShowInk);
     follow(&RunModel::RangeChanged, &RunView::ShowRange);
+    follow(&RunModel::TargetChanged, &RunView::ShowTarget);
+    follow(&RunModel::PickingChanged, &RunView::ShowTarget);
     connect(&model_, &RunModel::MarksChanged, this, &ShowWindow::FollowVectors);
     resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
 }
@@ -143,6 +146,7 @@ void ShowWindow::AddMenuEntries(Side& side) {
     AddInkEntry(menu, model_);
     AddTimeMarksEntry(menu, model_);
     AddRangeEntries(menu, model_, chart);
+    new TargetEntries(menu, model_, chart);
     side.screens = AddChartSubmenu(menu, QStringLiteral("Ekran"), chart);
     QMenu* screens = side.screens;
     // Screens come and go while the program runs: listed as the menu opens.

@@ -227,7 +227,7 @@ void TForm1::FollowModel() {
     connect(model_, &RunModel::WasReset, this, showInstant);
     connect(model_, &RunModel::Stepped, this, showInstant);
     // A new choice of vectors or marks, a cover, a prediction, kept runs,
-    // the ink or the range shows at once; the run goes on as it is.
+    // the ink, the range or the target shows at once; the run goes on as it is.
     const auto follow = [this](auto changed, void (RunView::*show)()) {
         connect(model_, changed, this, [this, show] {
             ((*view_).*show)();
@@ -241,6 +241,8 @@ void TForm1::FollowModel() {
     follow(&RunModel::KeptChanged, &RunView::ShowKept);
     follow(&RunModel::InkChanged, &RunView::ShowInk);
     follow(&RunModel::RangeChanged, &RunView::ShowRange);
+    follow(&RunModel::TargetChanged, &RunView::ShowTarget);
+    follow(&RunModel::PickingChanged, &RunView::ShowTarget);
     // The time's decimals follow the tempo.
     connect(model_, &RunModel::TempoChanged, this, [this] {
         view_->Describe();

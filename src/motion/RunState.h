@@ -33,6 +33,8 @@ struct MotionParameters {
 struct Vector2 {
     double x = 0.0;
     double y = 0.0;
+
+    bool operator==(const Vector2&) const = default;
 };
 
 // Where the point is and how it moves, seen from one frame.

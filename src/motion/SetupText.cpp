@@ -2,8 +2,11 @@
 
 #include "NumericText.h"
 
+#include <QStringList>
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -17,6 +20,8 @@ enum Key {
     KeyObserver,
     KeyCentred,
     KeyMovingPoint,
+    KeyTarget,
+    KeyRadius,
     KeyCount
 };
 
@@ -34,6 +39,8 @@ constexpr std::array<KeyInfo, KeyCount> Keys{{
     {u"obserwator", {}},
     {u"środek", u"srodek"},
     {u"punkt", {}},
+    {u"cel", {}},
+    {u"promień", u"promien"},
 }};
 
 // Each number is read as the window's field for it reads a typed text: the
@@ -52,6 +59,11 @@ constexpr QStringView Yes = u"tak";
 constexpr QStringView No = u"nie";
 constexpr QStringView Inertial = u"Oxy";
 constexpr QStringView Rotating = u"O'x'y'";
+constexpr QStringView NoTarget = u"brak";
+constexpr QStringView StartTarget = u"start";
+constexpr QStringView OppositeTarget = u"naprzeciwko";
+// A point of the target as the start point's y reads it: exponents too.
+constexpr NumericFormat PointFormat{itDynamic, 2, dsBoth, -Limit, Limit};
 
 constexpr qsizetype QuotedLength = 40;
 
@@ -111,6 +123,44 @@ QString PlainApostrophes(QStringView value) {
     return plain;
 }
 
+QString AssignTarget(CatchTarget& target, QStringView value) {
+    using Place = CatchTarget::Place;
+    for (const auto& [name, place] :
+         {std::pair{NoTarget, Place::None}, std::pair{StartTarget, Place::Start},
+          std::pair{OppositeTarget, Place::Opposite}}) {
+        if (value.compare(name, Qt::CaseInsensitive) == 0) {
+            target.place = place;
+            return {};
+        }
+    }
+    // Two numbers apart, by blanks of any kind.
+    const QStringList numbers = value.toString().simplified().split(u' ', Qt::SkipEmptyParts);
+    std::optional<double> x, y;
+    if (numbers.size() == 2) {
+        x = NumericText::Parse(numbers[0], PointFormat);
+        y = NumericText::Parse(numbers[1], PointFormat);
+    }
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+        return QStringLiteral("Nie można odczytać wartości cel: %1 (możliwe: brak, start, "
+                              "naprzeciwko albo dwie liczby: x' y').")
+            .arg(Quote(value));
+    target.place = Place::Picked;
+    target.picked = {*x, *y};
+    return {};
+}
+
+QString AssignRadius(CatchTarget& target, QStringView value) {
+    const auto radius = NumericText::Parse(value.toString(), PointFormat);
+    for (const double allowed : CatchTarget::Radii) {
+        if (!value.isEmpty() && radius == allowed) {
+            target.radius = allowed;
+            return {};
+        }
+    }
+    return QStringLiteral("Nie można odczytać wartości promień: %1 (możliwe: 0.25, 0.5 albo 1).")
+        .arg(Quote(value));
+}
+
 // Sets one value; the message when it does not read.
 QString Assign(MotionSetup& setup, Key key, QStringView value) {
     if (key <= KeyOmega) {
@@ -138,6 +188,10 @@ QString Assign(MotionSetup& setup, Key key, QStringView value) {
             return UnreadableChoice(key, value, Inertial, Rotating);
         return {};
     }
+    if (key == KeyTarget)
+        return AssignTarget(setup.target, value);
+    if (key == KeyRadius)
+        return AssignRadius(setup.target, value);
     bool& flag = key == KeyCentred ? setup.centred : setup.movingPoint;
     if (value.compare(Yes, Qt::CaseInsensitive) == 0)
         flag = true;
@@ -173,17 +227,35 @@ QString FieldText(double value, bool fixed) {
     return text;
 }
 
+namespace {
+
+QString TargetText(const CatchTarget& target) {
+    using Place = CatchTarget::Place;
+    if (!target.Chosen())
+        return {};
+    const QString place =
+        target.place == Place::Start ? StartTarget.toString()
+        : target.place == Place::Opposite
+            ? OppositeTarget.toString()
+            : NumberText(target.picked.x, false) + u' ' + NumberText(target.picked.y, false);
+    return QStringLiteral("; cel=%1; promień=%2").arg(place, NumberText(target.radius, false));
+}
+
+} // namespace
+
 QString Format(const MotionSetup& setup) {
     const auto number = [](double value, Key key) {
         return NumberText(value,
                           NumberFormats[static_cast<std::size_t>(key)].inputFormat == itFixPoint);
     };
     return QStringLiteral("Xo=%1; Yo=%2; Vx=%3; Vy=%4; ω=%5; obserwator=%6; środek=%7; punkt=%8")
-        .arg(number(setup.motion.x0, KeyX0), number(setup.motion.y0, KeyY0),
-             number(setup.motion.vx, KeyVx), number(setup.motion.vy, KeyVy),
-             number(setup.motion.omega, KeyOmega),
-             (setup.observer == Observer::Rotating ? Rotating : Inertial).toString(),
-             (setup.centred ? Yes : No).toString(), (setup.movingPoint ? Yes : No).toString());
+               .arg(number(setup.motion.x0, KeyX0), number(setup.motion.y0, KeyY0),
+                    number(setup.motion.vx, KeyVx), number(setup.motion.vy, KeyVy),
+                    number(setup.motion.omega, KeyOmega),
+                    (setup.observer == Observer::Rotating ? Rotating : Inertial).toString(),
+                    (setup.centred ? Yes : No).toString(),
+                    (setup.movingPoint ? Yes : No).toString()) +
+           TargetText(setup.target);
 }
 
 SetupReading Parse(const QString& text, const MotionSetup& present) {

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "CatchTarget.h"
 #include "RunState.h"
 
 #include <QString>
 
 // A set-up passed on as one line of text, for a worksheet or a message:
 //   Xo=5; Yo=0; Vx=0; Vy=2; ω=0.4; obserwator=Oxy; środek=nie; punkt=tak
+// and, with a target for a game of catch, where it stands and its hit radius:
+//   ...; cel=naprzeciwko; promień=0.5
 
 struct MotionSetup {
     MotionParameters motion{5.0, 0.0, 0.0, 2.0, 0.4};
     Observer observer = Observer::Inertial;
     bool centred = false;     // "(0,0) w środku"
     bool movingPoint = false; // "ruchomy punkt"
+    CatchTarget target;       // none: the line has no "cel"
 
     bool operator==(const MotionSetup&) const = default;
 };
@@ -25,7 +29,8 @@ struct SetupReading {
 
 namespace SetupText {
 
-// The line for a set-up. Numbers are written with "." as the shortest text
+// The line for a set-up; "cel" and "promień" only with a target, so that a
+// line without one reads as it always did. Numbers are written with "." as the shortest text
 // that reads back as the same double; the fields with a fixed number of
 // decimals read no exponent, so theirs are never in exponent form.
 QString Format(const MotionSetup& setup);
@@ -46,7 +51,9 @@ QString FieldText(double value, bool fixed);
 // Each number is read as its field reads a typed text, "," or "." as the
 // separator, within the field's range; an empty value is refused rather than
 // read as 0. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
-// too), the two options "tak" or "nie". Keys that are absent keep their
+// too), the two options "tak" or "nie". The target is "brak", "start",
+// "naprzeciwko" or a point of O'x'y' as two numbers apart ("-3.5 1.25"),
+// the hit radius one of 0.25, 0.5 and 1 ("promien" too). Keys that are absent keep their
 // present values. The first part that fails is named in the message, quoting
 // at most 40 characters of the text (then "…"), anything a message box
 // cannot show as U+FFFD:
@@ -58,6 +65,9 @@ QString FieldText(double value, bool fixed);
 //   Wartość Yo to liczba spoza zakresu: „1e400”.
 //   Nie można odczytać wartości obserwator: „Oxz” (możliwe: Oxy albo O'x'y').
 //   Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).
+//   Nie można odczytać wartości cel: „środek” (możliwe: brak, start, naprzeciwko albo
+//     dwie liczby: x' y').
+//   Nie można odczytać wartości promień: „2” (możliwe: 0.25, 0.5 albo 1).
 SetupReading Parse(const QString& text, const MotionSetup& present);
 
 } // namespace SetupText

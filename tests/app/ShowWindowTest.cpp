@@ -356,7 +356,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
                                    "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
                                    "Wymaż przewidywanie", "Poprzednie przebiegi",
                                    "Ślad drugiego obserwatora", "Znaczniki czasu (co 1 s)",
-                                   "Zakres wykresu", "Ekran"}));
+                                   "Zakres wykresu", "Cel", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -367,7 +367,7 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     };
     EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[14]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_FALSE(menu->actions()[15]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();

@@ -21,7 +21,10 @@ bool Same(const MotionSetup& a, const MotionSetup& b) {
     return Bits(a.motion.x0) == Bits(b.motion.x0) && Bits(a.motion.y0) == Bits(b.motion.y0) &&
            Bits(a.motion.vx) == Bits(b.motion.vx) && Bits(a.motion.vy) == Bits(b.motion.vy) &&
            Bits(a.motion.omega) == Bits(b.motion.omega) && a.observer == b.observer &&
-           a.centred == b.centred && a.movingPoint == b.movingPoint;
+           a.centred == b.centred && a.movingPoint == b.movingPoint &&
+           a.target.place == b.target.place && Bits(a.target.picked.x) == Bits(b.target.picked.x) &&
+           Bits(a.target.picked.y) == Bits(b.target.picked.y) &&
+           Bits(a.target.radius) == Bits(b.target.radius);
 }
 
 // Each value either came from the text, and so is the same over both
@@ -46,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const MotionSetup a{};
-    const MotionSetup b{-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, true};
+    const MotionSetup b{-1.25, 3.5,   0.75,
+                        -0.5,  1.125, Observer::Rotating,
+                        true,  true,  {CatchTarget::Place::Picked, {2.5, -1}, 1}};
     const SetupReading overA = SetupText::Parse(text, a);
     const SetupReading overB = SetupText::Parse(text, b);
     Check(overA.Ok() == overB.Ok());
@@ -82,6 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const double value :
          {read.motion.x0, read.motion.y0, read.motion.vx, read.motion.vy, read.motion.omega})
         Check(InRange(value));
+    Check((read.target.place == readB.target.place ||
+           (read.target.place == a.target.place && readB.target.place == b.target.place)) &&
+          (read.target.radius == readB.target.radius ||
+           (read.target.radius == a.target.radius && readB.target.radius == b.target.radius)));
+    Check(std::isfinite(read.target.picked.x) && std::isfinite(read.target.picked.y));
+    Check(read.target.radius == 0.25 || read.target.radius == 0.5 || read.target.radius == 1);
 
     const QString line = SetupText::Format(read);
     const SetupReading again = SetupText::Parse(line, b);

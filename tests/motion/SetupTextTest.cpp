@@ -16,13 +16,26 @@ bool Same(const MotionSetup& a, const MotionSetup& b) {
     return bits(a.motion.x0) == bits(b.motion.x0) && bits(a.motion.y0) == bits(b.motion.y0) &&
            bits(a.motion.vx) == bits(b.motion.vx) && bits(a.motion.vy) == bits(b.motion.vy) &&
            bits(a.motion.omega) == bits(b.motion.omega) && a.observer == b.observer &&
-           a.centred == b.centred && a.movingPoint == b.movingPoint;
+           a.centred == b.centred && a.movingPoint == b.movingPoint &&
+           a.target.place == b.target.place && bits(a.target.picked.x) == bits(b.target.picked.x) &&
+           bits(a.target.picked.y) == bits(b.target.picked.y) &&
+           bits(a.target.radius) == bits(b.target.radius);
 }
 
 // A set-up other than the start values in every part.
-const MotionSetup Present{-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false};
+const MotionSetup Present{-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}};
 
 const QString NotASetup = QStringLiteral("Schowek nie zawiera ustawień Vantelo.");
+const QString BadTarget = QStringLiteral("Nie można odczytać wartości cel: „%1” (możliwe: brak, "
+                                         "start, naprzeciwko albo dwie liczby: x' y').");
+const QString BadRadius =
+    QStringLiteral("Nie można odczytać wartości promień: „%1” (możliwe: 0.25, 0.5 albo 1).");
+
+MotionSetup WithTarget(CatchTarget::Place place, Vector2 picked, double radius) {
+    MotionSetup setup = Present;
+    setup.target = {place, picked, radius};
+    return setup;
+}
 
 } // namespace
 
@@ -38,13 +51,13 @@ TEST(SetupText, FormatsTheLineWithTheShortestNumbers) {
         const char* line;
     };
     const Case cases[] = {
-        {{5, 0, 0, 2, 0.4, Observer::Inertial, false, true},
+        {{5, 0, 0, 2, 0.4, Observer::Inertial, false, true, {}},
          "Xo=5; Yo=0; Vx=0; Vy=2; ω=0.4; obserwator=Oxy; środek=nie; punkt=tak"},
-        {{-3.25, 1e300, 0.1 + 0.2, -0.01, 2.0 / 3, Observer::Rotating, true, false},
+        {{-3.25, 1e300, 0.1 + 0.2, -0.01, 2.0 / 3, Observer::Rotating, true, false, {}},
          "Xo=-3.25; Yo=1e+300; Vx=0.30000000000000004; Vy=-0.01; ω=0.6666666666666666; "
          "obserwator=O'x'y'; środek=tak; punkt=nie"},
         // The fixed-point fields read no exponent, so theirs are written out.
-        {{1e20, 1e-7, -1e-7, 1234567.89, -0.0, Observer::Inertial, true, true},
+        {{1e20, 1e-7, -1e-7, 1234567.89, -0.0, Observer::Inertial, true, true, {}},
          "Xo=100000000000000000000; Yo=1e-07; Vx=-0.0000001; Vy=1234567.89; ω=-0; "
          "obserwator=Oxy; środek=tak; punkt=tak"},
     };
@@ -57,11 +70,26 @@ TEST(SetupText, WhatIsCopiedPastesBackToTheLastBit) {
     const MotionSetup cases[] = {
         {},
         Present,
-        {5, 0, -1.2732, 0, 0.4, Observer::Rotating, false, true},
-        {1.7e308, -1.7e308, -1.7e308, 1.7e308, max, Observer::Inertial, true, true},
-        {5e-324, -2.2250738585072014e-308, 1e-300, 0.1 + 0.2, -0.0, Observer::Rotating, true,
-         false},
-        {-0.0, -0.0, 123456789.123, 9007199254740993.0, 1.0 / 3, Observer::Inertial, false, false},
+        {5, 0, -1.2732, 0, 0.4, Observer::Rotating, false, true, {}},
+        {1.7e308, -1.7e308, -1.7e308, 1.7e308, max, Observer::Inertial, true, true, {}},
+        {5e-324,
+         -2.2250738585072014e-308,
+         1e-300,
+         0.1 + 0.2,
+         -0.0,
+         Observer::Rotating,
+         true,
+         false,
+         {}},
+        {-0.0,
+         -0.0,
+         123456789.123,
+         9007199254740993.0,
+         1.0 / 3,
+         Observer::Inertial,
+         false,
+         false,
+         {}},
     };
     for (const MotionSetup& setup : cases) {
         const QString line = SetupText::Format(setup);
@@ -102,26 +130,26 @@ TEST(SetupText, ReadsKeysInAnyOrderAndSpellingKeepingTheMissingOnes) {
     };
     const Case cases[] = {
         {"Xo=5; Yo=0; Vx=0; Vy=2; ω=0.4; obserwator=Oxy; środek=nie; punkt=tak",
-         {5, 0, 0, 2, 0.4, Observer::Inertial, false, true}},
+         {5, 0, 0, 2, 0.4, Observer::Inertial, false, true, {}}},
         {" punkt = tak ;ω=0,25 ;  Xo = -3.5;Vy= 1,5 ",
-         {-3.5, 3.5, 0.75, 1.5, 0.25, Observer::Rotating, true, true}},
-        {"w=0.3", {-1.25, 3.5, 0.75, -0.5, 0.3, Observer::Rotating, true, false}},
+         {-3.5, 3.5, 0.75, 1.5, 0.25, Observer::Rotating, true, true, {}}},
+        {"w=0.3", {-1.25, 3.5, 0.75, -0.5, 0.3, Observer::Rotating, true, false, {}}},
         {"W = 2;\tobserwator\t=\toxy",
-         {-1.25, 3.5, 0.75, -0.5, 2, Observer::Inertial, true, false}},
+         {-1.25, 3.5, 0.75, -0.5, 2, Observer::Inertial, true, false, {}}},
         {"OBSERWATOR=o’x’y’; srodek=NIE; Punkt=Tak",
-         {-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, false, true}},
+         {-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, false, true, {}}},
         {"obserwator=O′x′y′", Present},
         // Only the start point's y takes exponents and other bases.
-        {"X0=1; Y0=$ff", {1, 255, 0.75, -0.5, 1.125, Observer::Rotating, true, false}},
-        {"Yo=-1.5e3", {-1.25, -1500, 0.75, -0.5, 1.125, Observer::Rotating, true, false}},
-        {"Yo=%101", {-1.25, 5, 0.75, -0.5, 1.125, Observer::Rotating, true, false}},
-        {"Yo=&17; Xo=5.", {5, 15, 0.75, -0.5, 1.125, Observer::Rotating, true, false}},
+        {"X0=1; Y0=$ff", {1, 255, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
+        {"Yo=-1.5e3", {-1.25, -1500, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
+        {"Yo=%101", {-1.25, 5, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
+        {"Yo=&17; Xo=5.", {5, 15, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
         {"Yo=1.7e308; Vx=+2; Vy=-2,5",
-         {-1.25, 1.7e308, 2, -2.5, 1.125, Observer::Rotating, true, false}},
+         {-1.25, 1.7e308, 2, -2.5, 1.125, Observer::Rotating, true, false, {}}},
         // Line ends part keys as ";" does; empty parts are passed over.
-        {"Xo=1\r\nVx=2\n;;Vy=3;", {1, 3.5, 2, 3, 1.125, Observer::Rotating, true, false}},
+        {"Xo=1\r\nVx=2\n;;Vy=3;", {1, 3.5, 2, 3, 1.125, Observer::Rotating, true, false, {}}},
         {"\u00a0Xo\u00a0=\u00a07\u00a0",
-         {7, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false}},
+         {7, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
     };
     for (const Case& c : cases) {
         const SetupReading reading = SetupText::Parse(QString::fromUtf8(c.line), Present);
@@ -185,6 +213,19 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
          QStringLiteral("Nie można odczytać wartości środek: „może” (możliwe: tak albo nie).")},
         {QStringLiteral("Xo=1; punkt=1"),
          QStringLiteral("Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).")},
+        // A target.
+        {QStringLiteral("Xo=1; cel=środek"), BadTarget.arg(QStringLiteral("środek"))},
+        {QStringLiteral("cel=1"), BadTarget.arg(QStringLiteral("1"))},
+        {QStringLiteral("cel=1 2 3"), BadTarget.arg(QStringLiteral("1 2 3"))},
+        {QStringLiteral("cel=1 abc"), BadTarget.arg(QStringLiteral("1 abc"))},
+        {QStringLiteral("cel=1e400 0"), BadTarget.arg(QStringLiteral("1e400 0"))},
+        {QStringLiteral("cel="), BadTarget.arg(QString())},
+        {QStringLiteral("cel=start; cel=brak"),
+         QStringLiteral("Ustawienie cel występuje więcej niż raz.")},
+        {QStringLiteral("cel=start; promień=2"), BadRadius.arg(QStringLiteral("2"))},
+        {QStringLiteral("promien=0,3"), BadRadius.arg(QStringLiteral("0,3"))},
+        {QStringLiteral("promień=-0.5"), BadRadius.arg(QStringLiteral("-0.5"))},
+        {QStringLiteral("promień="), BadRadius.arg(QString())},
         // What a message box could not show, and a character cut in two.
         {QStringLiteral("Vx=a\ab\u200bc"),
          QStringLiteral("Nie można odczytać wartości Vx: „a\ufffdb\ufffdc”.")},
@@ -203,6 +244,50 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
                 quoted.chop(1);
             EXPECT_LE(quoted.size(), 40) << reading.error.toStdString();
         }
+    }
+}
+
+TEST(SetupText, ATargetIsWrittenOnlyWhenChosenAndReadsBackWhole) {
+    using Place = CatchTarget::Place;
+    const QString plain = SetupText::Format(Present);
+    EXPECT_FALSE(plain.contains(QStringLiteral("cel")));
+    const struct {
+        MotionSetup setup;
+        const char* tail;
+    } cases[] = {
+        {WithTarget(Place::Start, {}, 0.25), "; cel=start; promień=0.25"},
+        {WithTarget(Place::Opposite, {}, 1), "; cel=naprzeciwko; promień=1"},
+        {WithTarget(Place::Picked, {-3.2173913043478262, 1e-300}, 0.5),
+         "; cel=-3.217391304347826 1e-300; promień=0.5"},
+    };
+    for (const auto& c : cases) {
+        const QString line = SetupText::Format(c.setup);
+        EXPECT_EQ(line.toStdString(), (plain + QString::fromUtf8(c.tail)).toStdString());
+        const SetupReading reading = SetupText::Parse(line, MotionSetup{});
+        EXPECT_TRUE(reading.Ok()) << reading.error.toStdString();
+        EXPECT_TRUE(Same(reading.setup, c.setup)) << line.toStdString();
+    }
+}
+
+TEST(SetupText, ALineWithoutATargetKeepsThePresentOneAndBrakTakesItAway) {
+    using Place = CatchTarget::Place;
+    const MotionSetup aiming = WithTarget(Place::Opposite, {}, 1);
+    const SetupReading old = SetupText::Parse(SetupText::Format(Present), aiming);
+    ASSERT_TRUE(old.Ok());
+    EXPECT_EQ(old.setup.target, aiming.target);
+    const struct {
+        const char* line;
+        CatchTarget target;
+    } cases[] = {
+        {"cel=brak", {Place::None, {}, 1}},
+        {"CEL = Start ; promien = 0,25", {Place::Start, {}, 0.25}},
+        {"cel= -1,5\t 2e1 ", {Place::Picked, {-1.5, 20}, 1}},
+        {"promień=0.5", {Place::Opposite, {}, 0.5}},
+    };
+    for (const auto& c : cases) {
+        const SetupReading reading = SetupText::Parse(QString::fromUtf8(c.line), aiming);
+        EXPECT_TRUE(reading.Ok()) << c.line << ": " << reading.error.toStdString();
+        EXPECT_EQ(reading.setup.target, c.target) << c.line;
     }
 }
 
