@@ -44,6 +44,11 @@
 //                                   steps of the start values, between the
 //                                   view fitted to the path (±20,000) and ±100,
 //                                   as the window shows it
+//   TargetTick/<observer>/<target>  WindowTick of the start values with a game
+//                                   of catch's target opposite the start point
+//                                   (target:1) or none: the ring turning with
+//                                   the disc seen from Oxy, standing still seen
+//                                   from O'x'y', the outcome's band over the chart
 //   ClosestApproach/<omega>         how close a throw from the start point comes
 //                                   to a catcher opposite it on the disc, over
 //                                   the whole minute, the disc at 0.4 or 100 rad/s
@@ -499,6 +504,26 @@ void FitRange(benchmark::State& state) {
     state.counters["half_width"] = form->PlotChart1->RangeHiX();
 }
 BENCHMARK(FitRange)->Unit(benchmark::kMicrosecond);
+
+void TargetTick(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, static_cast<int>(state.range(0)), 0);
+    form->show();
+    // Thrown away from the catcher, the closest approach is at the start:
+    // the band is over the chart on every tick.
+    if (state.range(1) != 0)
+        form->Model()->SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
+    QApplication::processEvents();
+    for (auto _ : state) {
+        emit form->Timer1->OnTimer();
+        QApplication::processEvents();
+    }
+    state.counters["overlay"] = static_cast<double>(form->PlotChart1->Overlay().size());
+}
+BENCHMARK(TargetTick)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"observer", "target"})
+    ->Unit(benchmark::kMicrosecond);
 
 void ClosestApproachOfAThrow(benchmark::State& state) {
     const double omega = static_cast<double>(state.range(0)) / 10;

@@ -1,5 +1,6 @@
 #include "RunView.h"
 
+#include "BandLabel.h"
 #include "NumberText.h"
 #include "PredictionPen.h"
 #include "RunModel.h"
@@ -45,16 +46,7 @@ void AddPath(std::span<const Vector2> path, TColor color, std::uint8_t width,
 
 // A band of text over the chart, hidden until wanted.
 QLabel* MakeBand(TPlotChart& chart, const QString& name) {
-    auto* band = new QLabel(&chart);
-    band->setAlignment(Qt::AlignCenter);
-    band->setWordWrap(true);
-    band->setAutoFillBackground(true);
-    // Seen through, so that nothing drawn beneath it is lost.
-    QPalette paper = band->palette();
-    paper.setColor(QPalette::Window, QColor(255, 255, 255, 200));
-    paper.setColor(QPalette::WindowText, Qt::black);
-    band->setPalette(paper);
-    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* band = new BandLabel(&chart);
     band->setAccessibleName(name);
     band->hide();
     return band;
@@ -95,6 +87,9 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
         // Kept as finely as the chart's new pixels.
         if (inkOn_)
             ShowInk();
+        // The target's least ring and its marks are so many pixels.
+        if (model_.Game().Target().Chosen())
+            LayUnder(model_.State());
     });
 }
 
@@ -161,6 +156,7 @@ void RunView::ChangeRange(std::optional<double> halfWidth) {
     const RunState& run = model_.State();
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
     PlaceBands();
+    LayUnder(run); // the target's least ring and its marks are so many pixels
     if (inkOn_) {
         ResetInk(run);
         ink_.Follow(timeline_.Steps(), time_);
@@ -197,6 +193,7 @@ void RunView::Start(const RunState& run) {
     ShowKept(run);
     if (inkOn_)
         ResetInk(run);
+    outcomeSaid_.reset();
     FollowOutcome();
 }
 
@@ -233,8 +230,8 @@ void RunView::Describe() {
         return;
     }
     QString description = VectorArrows::DescribeChart(view_, model_.Vectors(), now);
-    if (const QString game = model_.Game().Description(time_); !game.isEmpty())
-        description += u' ' + game;
+    if (!gameSaid_.isEmpty())
+        description += u' ' + gameSaid_;
     chart_.setAccessibleDescription(description);
 }
 
@@ -259,6 +256,7 @@ void RunView::Cover(Observer observer) {
     PlaceBands();
     TakePrediction(observer);
     Overlay();
+    outcomeSaid_.reset();
     FollowOutcome();
 }
 
@@ -282,17 +280,25 @@ void RunView::PlaceBands() {
 }
 
 void RunView::FollowOutcome() {
-    // While covered, the outcome would give the path away.
-    const QString text = covered_ ? QString() : model_.Game().BandText(time_);
-    if (text == outcome_->text() && outcome_->isHidden() == text.isEmpty())
+    // While covered, the outcome would give the path away. Its texts change
+    // only when the run passes its instant, not on every tick.
+    const CatchGame& game = model_.Game();
+    const bool reached = !covered_ && game.SeenAt(time_).has_value();
+    if (outcomeSaid_ && *outcomeSaid_ == reached && saidThrow_ == game.Throws())
         return;
-    outcome_->setText(text);
-    outcome_->setVisible(!text.isEmpty());
+    outcomeSaid_ = reached;
+    saidThrow_ = game.Throws();
+    gameSaid_ = covered_ ? QString() : game.Description(time_);
+    outcome_->setText(reached ? game.BandText(time_) : QString());
+    outcome_->setVisible(reached);
     PlaceBands();
+    // The closest approach, marked or not.
+    LayUnder(model_.State());
 }
 
 void RunView::ShowTarget() {
     picker_->SetPicking(model_.Picking());
+    outcomeSaid_.reset();
     // The earlier attempts in grey, or back in their shades.
     ShowKept();
     Overlay();
@@ -308,44 +314,62 @@ void RunView::PickTarget(Vector2 place) {
     model_.SetTarget(target);
 }
 
-void RunView::AddTarget(std::vector<ChartItem>& overlay) const {
+ChartItem RunView::RingAt(Vector2 catcher) const {
+    // The ring of the hit radius, never so small that it cannot be seen
+    // however far the view reaches.
+    const Vector2 pixel = DataPerPixel();
+    const double least = 4 * chart_.Zoom();
+    const double hit = model_.Game().Target().radius;
+    const Vector2 radius{std::max(hit, least * pixel.x), std::max(hit, least * pixel.y)};
+    ChartItem ring = LineItem({catcher.x - radius.x, catcher.y - radius.y},
+                              {catcher.x + radius.x, catcher.y + radius.y}, TargetColor, 2);
+    ring.Kind = ItemKind::Ellipse;
+    return ring;
+}
+
+void RunView::AddMovingTarget(std::vector<ChartItem>& overlay) const {
+    // Seen from Oxy the catcher turns with the disc: drawn afresh each tick.
+    const RunState& run = model_.State();
+    if (!model_.Game().Target().Chosen() || SeenFrom(run) != Observer::Inertial)
+        return;
+    const Vector2 catcher =
+        CatchTarget::SeenFrom(model_.Game().Catcher(), Observer::Inertial, run.motion.omega, time_);
+    if (std::isfinite(catcher.x) && std::isfinite(catcher.y))
+        overlay.push_back(RingAt(catcher));
+}
+
+void RunView::AddStillTarget(std::vector<ChartItem>& items) const {
+    // What stands still in this chart's frame goes under the trace, painted
+    // once: the ring seen from O'x'y', and the closest approach once reached.
     const CatchGame& game = model_.Game();
     if (!game.Target().Chosen())
         return;
     const RunState& run = model_.State();
     const Observer observer = SeenFrom(run);
-    const double omega = run.motion.omega;
-    const Vector2 catcher = CatchTarget::SeenFrom(game.Catcher(), observer, omega, time_);
-    if (!std::isfinite(catcher.x) || !std::isfinite(catcher.y))
-        return;
-    // The ring of the hit radius, and a small cross at its centre that
-    // shows where it is however far the view reaches.
-    AddPath(CatchTarget::Ring(catcher, game.Target().radius, 32), TargetColor, 2, overlay);
-    const Vector2 pixel = DataPerPixel();
-    const double arm = 3 * chart_.Zoom();
-    const auto cross = [&](Vector2 p) {
-        overlay.push_back(
-            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, TargetColor));
-        overlay.push_back(
-            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, TargetColor));
-    };
-    cross(catcher);
-    // Once reached, where the ball and the catcher were at the closest
-    // approach, joined by a thin line; not while covered, it is the answer.
+    if (observer == Observer::Rotating)
+        items.push_back(RingAt(game.Catcher()));
+    // Where the ball and the catcher were at the closest approach, joined by
+    // a thin line; not while covered, it is the answer.
     const auto seen = game.SeenAt(time_);
     if (!seen || covered_)
         return;
     // The closest approach is given in Oxy; O'x'y' had turned by ω·t then.
     const auto inView = [&](Vector2 p) {
         return observer == Observer::Rotating
-                   ? CatchTarget::OnDiscUnder(p, Observer::Inertial, omega, seen->time)
+                   ? CatchTarget::OnDiscUnder(p, Observer::Inertial, run.motion.omega, seen->time)
                    : p;
     };
     const Vector2 ball = inView(seen->ball);
     const Vector2 caught = inView(seen->catcher);
-    overlay.push_back(LineItem(ball, caught, TargetColor));
-    cross(ball);
-    cross(caught);
+    const Vector2 pixel = DataPerPixel();
+    const double arm = 3 * chart_.Zoom();
+    items.push_back(LineItem(ball, caught, TargetColor));
+    for (const Vector2 p : {ball, caught}) {
+        items.push_back(
+            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, TargetColor));
+        items.push_back(
+            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, TargetColor));
+    }
 }
 
 void RunView::TakePrediction(Observer observer) {
@@ -392,7 +416,7 @@ void RunView::Overlay() {
     }
     if (model_.MarksShown() && !covered_)
         AddTimeMarks(overlay);
-    AddTarget(overlay);
+    AddMovingTarget(overlay);
     overlay.insert(overlay.end(), predicted_.begin(), predicted_.end());
     AddPath(drawing_, PredictionColor, PredictionWidth, overlay);
     if (!covered_)
@@ -408,16 +432,26 @@ void RunView::ShowKept(const RunState& run) {
     const std::span<const KeptRuns::Run> kept = model_.Kept().Runs();
     if (kept.empty() && chart_.UnderlaySize() == 0)
         return; // as designed: no legend, nothing under the trace
-    std::vector<ChartItem> paths;
     std::vector<ChartLegendEntry> legend;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const TColor shade = model_.Game().Target().Chosen() ? KeptGreys[i % KeptGreys.size()]
-                                                             : KeptShades[i % KeptShades.size()];
-        AddPath(KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds), shade, 1, paths);
-        legend.push_back({shade, KeptRuns::Difference(kept[i].motion, run.motion)});
-    }
-    chart_.SetUnderlay(std::move(paths));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        legend.push_back({KeptShade(i), KeptRuns::Difference(kept[i].motion, run.motion)});
     chart_.SetLegend(std::move(legend));
+    LayUnder(run);
+}
+
+TColor RunView::KeptShade(std::size_t run) const {
+    // In a game of catch the earlier attempts are grey.
+    return model_.Game().Target().Chosen() ? KeptGreys[run % KeptGreys.size()]
+                                           : KeptShades[run % KeptShades.size()];
+}
+
+void RunView::LayUnder(const RunState& run) {
+    std::vector<ChartItem> items;
+    const std::span<const KeptRuns::Run> kept = model_.Kept().Runs();
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        AddPath(KeptRuns::Path(kept[i], SeenFrom(run), run.stepSeconds), KeptShade(i), 1, items);
+    AddStillTarget(items);
+    chart_.SetUnderlay(std::move(items));
 }
 
 void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {

@@ -136,9 +136,15 @@ private:
     void PlaceBands();
     // The outcome's band as the game has it at the instant shown.
     void FollowOutcome();
-    // The catcher's ring at the instant shown, and the closest approach
-    // marked once reached.
-    void AddTarget(std::vector<ChartItem>& overlay) const;
+    // The catcher's ring about `catcher`, in this chart's data.
+    ChartItem RingAt(Vector2 catcher) const;
+    // The catcher's ring where it turns with the disc, at the instant shown.
+    void AddMovingTarget(std::vector<ChartItem>& overlay) const;
+    // The ring where it stands still, and the closest approach marked once reached.
+    void AddStillTarget(std::vector<ChartItem>& items) const;
+    // What lies under the trace: the kept runs and the target's still parts.
+    void LayUnder(const RunState& run);
+    TColor KeptShade(std::size_t run) const;
     // The place in O'x'y' under a click at `place` in this chart's data.
     void PickTarget(Vector2 place);
     // The prediction's strokes as chart lines.
@@ -170,6 +176,11 @@ private:
     std::vector<Vector2> drawing_;     // the stroke under the hand
     std::vector<ChartItem> predicted_; // every stroke as chart lines
     std::vector<ChartItem> arrows_;    // the arrows at the instant shown
+    // Whether the outcome's band and description say it has been reached;
+    // none when they are to be worked out again.
+    std::optional<bool> outcomeSaid_;
+    std::uint64_t saidThrow_ = 0; // of the throw told
+    QString gameSaid_;            // the game as the chart's description tells it
     InkTrace ink_;
     bool inkOn_ = false;
     double stepSeconds_ = 0.1;

@@ -55,6 +55,7 @@ void CatchGame::Reset(const MotionParameters& motion, bool thrown) {
 }
 
 void CatchGame::Throw() {
+    ++throws_;
     outcome_.reset();
     if (target_.Chosen())
         outcome_ = ClosestApproach::Find(motion_, Catcher(), target_.radius);

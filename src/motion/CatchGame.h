@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // A game of catch played on the run: the target, the attempts at it, and how
@@ -21,6 +22,9 @@ public:
     const std::optional<ClosestApproach::Result>& Outcome() const { return outcome_; }
     // Where the catcher stands in O'x'y' for the present run.
     Vector2 Catcher() const { return target_.OnDisc(motion_); }
+    // How many throws have been worked out: a view that has told one
+    // outcome knows by this when there is another to tell.
+    std::uint64_t Throws() const { return throws_; }
 
     // Another target, or another radius: a new game, the run as it is its
     // first attempt.
@@ -46,4 +50,5 @@ private:
     MotionParameters motion_;
     int attempt_ = 1;
     std::optional<ClosestApproach::Result> outcome_;
+    std::uint64_t throws_ = 0;
 };

@@ -91,7 +91,6 @@ protected:
         for (const Vector2 edge : {Vector2{centre.x + r, centre.y}, Vector2{centre.x, centre.y - r},
                                    Vector2{centre.x - r, centre.y}})
             EXPECT_TRUE(OrangeNear(chart, edge)) << edge.x << ", " << edge.y;
-        EXPECT_TRUE(OrangeNear(chart, centre));
     }
 };
 
@@ -129,12 +128,19 @@ TEST_F(CatchGameTest, TheBandTellsTheOutcomeFromTheInstantOfClosestApproachOn) {
     }
     EXPECT_TRUE(form->PlotChart1->accessibleDescription().contains(
         CatchGame::OutcomeText(*game.Outcome())));
-    // The ball and the catcher where they were then, seen from Oxy.
+    // The ball and the catcher where they were then, seen from Oxy, once
+    // the moving point has left the place.
+    Ticks(*form, 10);
     EXPECT_TRUE(OrangeNear(*form->PlotChart1, game.Outcome()->ball));
     EXPECT_TRUE(OrangeNear(*form->PlotChart1, game.Outcome()->catcher));
 
-    QTest::keyClick(form.get(), Qt::Key_F7);
-    EXPECT_LT(form->Model()->State().time, closest);
+    // Stepping back, as a user does: the band goes with the instant it tells.
+    while (form->Model()->State().time >= closest) {
+        for (TPlotChart* chart : charts)
+            ASSERT_TRUE(BandShows(*chart));
+        QTest::keyClick(form.get(), Qt::Key_F7);
+    }
+    EXPECT_FALSE(OrangeNear(*form->PlotChart1, game.Outcome()->ball));
     for (TPlotChart* chart : charts)
         EXPECT_FALSE(BandShows(*chart));
 }
@@ -161,6 +167,22 @@ TEST_F(CatchGameTest, ThrownToYourselfTheBallComesBackAndEachThrowIsANewAttemptI
     EXPECT_EQ(game.Attempt(), 2);
     Ticks(*form, 600);
     EXPECT_TRUE(Band(*form->PlotChart1)->text().startsWith(QStringLiteral("Próba 2: Chybienie")));
+}
+
+// Thrown away from the catcher, the closest approach is the start itself:
+// after a reset the band tells the new attempt's throw at once.
+TEST_F(CatchGameTest, AResetTellsTheNewThrowAtOnce) {
+    form->CheckBox1->click();
+    form->Model()->SetTarget({Place::Opposite, {}, 0.5});
+    EXPECT_EQ(Band(*form->PlotChart1)->text(),
+              QStringLiteral("Próba 1: Chybienie o 10,0 m (najbliżej w chwili t = 0,0 s)"));
+    Ticks(*form, 10);
+    form->NumEdit1->SetText(QStringLiteral("4.00"));
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(Band(*form->PlotChart1)->text(),
+              QStringLiteral("Próba 2: Chybienie o 8,0 m (najbliżej w chwili t = 0,0 s)"));
+    EXPECT_TRUE(form->PlotChart1->accessibleDescription().contains(QStringLiteral("próba 2.")))
+        << form->PlotChart1->accessibleDescription().toStdString();
 }
 
 // "Wskaż na wykresie…": the next left click puts the catcher under the

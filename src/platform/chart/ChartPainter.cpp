@@ -2,6 +2,7 @@
 
 #include "ArrowLabels.h"
 #include "ArrowShape.h"
+#include "EllipseShape.h"
 #include "LayerCoverage.h"
 #include "MarkShape.h"
 #include "PictureChanges.h"
@@ -251,6 +252,9 @@ void ChartPainter::PaintItem(const ChartItem& item, std::size_t index) {
     case ItemKind::Line:
         PaintLine(item);
         break;
+    case ItemKind::Ellipse:
+        PaintEllipse(item);
+        break;
     case ItemKind::Text:
         PaintText(item);
         break;
@@ -268,6 +272,20 @@ void ChartPainter::PaintMark(const ChartItem& item) {
     if (!column || !row)
         return;
     PutPixels(MarkPixels(item.MarkCode, *column, *row, scale_), item.Color, scale_, 0, PlotRect());
+}
+
+void ChartPainter::PaintEllipse(const ChartItem& item) {
+    const int width = std::max<int>(item.LineWidth, 1) * scale_;
+    const PixelRect plot = PlotRect();
+    const long double box[] = {mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1),
+                               mapping_.ColumnF(item.X2), mapping_.RowF(item.Y2)};
+    // An outline reaching this far beyond the picture would not fit a
+    // pixel's number, nor pass through the picture as a visible curve.
+    constexpr long double Far = 1e9L;
+    for (const long double edge : box)
+        if (!(std::fabs(edge) < Far))
+            return;
+    PutPixels(EllipsePixels(box[0], box[1], box[2], box[3], width, plot), item.Color, 1, 0, plot);
 }
 
 void ChartPainter::PaintLine(const ChartItem& item) {

@@ -87,6 +87,7 @@ private:
     };
     std::vector<LegendPlace> LegendPlaces(int baseline) const;
     void PaintMark(const ChartItem& item);
+    void PaintEllipse(const ChartItem& item);
     void PaintLine(const ChartItem& item);
     // Whether a line between those pixel positions, its blocks `size` wide
     // starting `before` up and left of each pixel, lies in a strip that the

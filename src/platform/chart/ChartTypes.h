@@ -26,6 +26,7 @@ enum TCrossHairMode : std::uint8_t { chOff, chHoriz, chVert, chBoth };
 namespace ItemKind {
 inline constexpr std::uint8_t Mark = 1;
 inline constexpr std::uint8_t Line = 2;
+inline constexpr std::uint8_t Ellipse = 3; // the outline filling the box of its two points
 inline constexpr std::uint8_t Rectangle = 4;
 inline constexpr std::uint8_t FramedBar = 5;
 inline constexpr std::uint8_t Text = 7;
@@ -33,7 +34,8 @@ inline constexpr std::uint8_t Arrow = 14;
 
 // Kinds whose X2/Y2 hold a second point rather than nothing or a text.
 constexpr bool HasSecondPoint(std::uint8_t kind) {
-    return kind == Line || kind == Rectangle || kind == FramedBar || kind == Arrow;
+    return kind == Line || kind == Ellipse || kind == Rectangle || kind == FramedBar ||
+           kind == Arrow;
 }
 } // namespace ItemKind
 
