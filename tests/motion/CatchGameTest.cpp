@@ -85,6 +85,14 @@ TEST(CatchGame, EachResetAfterAThrowIsANewAttemptAndANewTargetANewGame) {
     EXPECT_EQ(game.Catcher(), (Vector2{-2, -1}));
 }
 
+TEST(CatchGame, TheLessonsCorrectedThrowReachesTheCatcherOpposite) {
+    CatchGame game;
+    game.Aim({Place::Opposite, {}, 0.5}, {5, 0, -1.21, -1.25, 0.4});
+    ASSERT_TRUE(game.Outcome());
+    EXPECT_TRUE(game.Outcome()->hit);
+    EXPECT_EQ(CatchGame::OutcomeText(*game.Outcome()), QStringLiteral("Trafienie! t = 4,0 s"));
+}
+
 TEST(CatchGame, MissesUnderAMetreReadInHundredths) {
     ClosestApproach::Result near;
     near.time = 2.44;
