@@ -2,7 +2,8 @@
 // not the present set-up's; a refused text leaves the present set-up as it
 // was, with a message that quotes at most 40 characters of it; a read text
 // changes each value or leaves it, and written back it reads again to the
-// same set-up, to the last bit.
+// same set-up, to the last bit (a set-up without a target keeping the
+// target present where it is read).
 
 #include "SetupText.h"
 
@@ -94,9 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::isfinite(read.target.picked.x) && std::isfinite(read.target.picked.y));
     Check(read.target.radius == 0.25 || read.target.radius == 0.5 || read.target.radius == 1);
 
+    // A line without a target leaves the present one, as a line written
+    // before there were targets does.
     const QString line = SetupText::Format(read);
     const SetupReading again = SetupText::Parse(line, b);
-    Check(again.Ok() && Same(again.setup, read));
-    Check(SetupText::Format(again.setup) == line);
+    MotionSetup expected = read;
+    if (!read.target.Chosen())
+        expected.target = b.target;
+    Check(again.Ok() && Same(again.setup, expected));
+    const SetupReading self = SetupText::Parse(line, read);
+    Check(self.Ok() && Same(self.setup, read) && SetupText::Format(self.setup) == line);
     return 0;
 }
