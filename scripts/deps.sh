@@ -9,6 +9,7 @@ else
   packages=(
     cmake g++ make
     qt6-base-dev libqt6svg6 qt6-translations-l10n
+    libcgif-dev pkgconf
     libgtest-dev
     xvfb xauth libx11-dev libxcb1-dev libxtst-dev
     fonts-dejavu-core

@@ -48,6 +48,9 @@ void ChartMenu::AddClipboardEntries() {
         menu_->addAction(QStringLiteral("Kopiuj ustawienia"), this, &ChartMenu::CopySetupChosen);
     pasteSetup_ =
         menu_->addAction(QStringLiteral("Wklej ustawienia"), this, &ChartMenu::PasteSetupChosen);
+    animation_ = menu_->addAction(QStringLiteral("Zapisz animację…"));
+    animation_->setToolTip(QStringLiteral("Ruch jako animowany GIF albo klatki PNG, do "
+                                          "prezentacji i na platformę szkolną."));
 }
 
 void ChartMenu::AddWindowEntries() {

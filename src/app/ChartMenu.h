@@ -39,6 +39,7 @@ public:
     QAction* CopyDataEntry() const { return copyData_; }
     QAction* CopySetupEntry() const { return copySetup_; }
     QAction* PasteSetupEntry() const { return pasteSetup_; }
+    QAction* AnimationEntry() const { return animation_; }
     QAction* ShowWindowEntry() const { return showWindow_; }
     QAction* GraphsEntry() const { return graphs_; }
     TimeEntries* Time() const { return time_; }
@@ -76,6 +77,7 @@ private:
     QAction* copyData_ = nullptr;
     QAction* copySetup_ = nullptr;
     QAction* pasteSetup_ = nullptr;
+    QAction* animation_ = nullptr;
     QAction* showWindow_ = nullptr;
     QAction* graphs_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "LessonAids.h"
 
+#include "AnimationSaver.h"
 #include "ChartMenu.h"
 #include "GraphsWindow.h"
 #include "LessonMaterial.h"
@@ -13,7 +14,8 @@ LessonAids::LessonAids(RunModel& model, TimeControl& time, TPlotChart& chart,
                        const SetupControls& controls, TApplication& application, QWidget& window)
     : QObject(&window), model_(model), time_(time), chart_(chart), window_(window),
       menu_(new ChartMenu(model, time, chart, this)),
-      lesson_(new LessonMaterial(model, controls, application, this)) {
+      lesson_(new LessonMaterial(model, controls, application, this)),
+      animation_(new AnimationSaver(model, application, window)) {
     WireMenu();
 }
 
@@ -26,11 +28,18 @@ void LessonAids::WireMenu() {
     connect(menu_->ShowWindowEntry(), &QAction::triggered, this, &LessonAids::OpenShowWindow);
     connect(menu_->GraphsEntry(), &QAction::triggered, this, &LessonAids::OpenGraphsWindow);
     window_.addActions({menu_->ShowWindowEntry(), menu_->GraphsEntry()});
+    connect(menu_->AnimationEntry(), &QAction::triggered, this, [this] {
+        animation_->Offer({&chart_, std::nullopt});
+    });
 }
 
 ShowWindow* LessonAids::OpenShowWindow() {
-    if (show_ == nullptr)
+    if (show_ == nullptr) {
         show_ = new ShowWindow(model_, time_, window_, chart_.WindColor(), menu_->GraphsEntry());
+        connect(show_, &ShowWindow::AnimationWanted, this, [this](Observer observer) {
+            animation_->Offer({show_->Chart(observer), observer});
+        });
+    }
     show_->Open();
     return show_;
 }

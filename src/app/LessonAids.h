@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class AnimationSaver;
 class ChartMenu;
 class GraphsWindow;
 class LessonMaterial;
@@ -15,9 +16,9 @@ class TimeControl;
 class TPlotChart;
 
 // What the main window offers a lesson beyond its designed controls: the
-// chart's menu, the lesson material, the show window and the graphs over
-// time. The window it serves hands it the run model, the time control, its
-// chart and the controls a set-up is written into.
+// chart's menu, the lesson material, the show window, the graphs over time
+// and saving the run as an animation. The window it serves hands it the run model, the time
+// control, its chart and the controls a set-up is written into.
 class LessonAids : public QObject {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ public:
     // The graphs over time, made when first asked for and then raised.
     GraphsWindow* OpenGraphsWindow();
     GraphsWindow* OpenedGraphsWindow() const { return graphs_; }
+    // "Zapisz animację…" from any chart's menu.
+    AnimationSaver* Animation() const { return animation_; }
 
 private:
     void WireMenu();
@@ -46,4 +49,5 @@ private:
     LessonMaterial* lesson_ = nullptr;
     ShowWindow* show_ = nullptr;
     GraphsWindow* graphs_ = nullptr;
+    AnimationSaver* animation_ = nullptr;
 };

@@ -204,6 +204,20 @@ MotionInput RunView::InputFor(const RunState& run) const {
 
 void RunView::GoTo(const RunState& run, std::int64_t quarters) {
     timeline_.Show(chart_, scene_, InputFor(run), quarters, time_);
+    Moved(run);
+}
+
+void RunView::GoToInstant(const RunState& run, double time) {
+    // The steps' grid and the part of a step beyond it, an instant on the
+    // grid read as on it however its double was rounded.
+    const long double steps = static_cast<long double>(time) / run.stepSeconds;
+    const long double whole = std::floor(steps + 1e-9L);
+    const long double part = steps - whole > 1e-9L ? steps - whole : 0;
+    timeline_.ShowAt(chart_, scene_, InputFor(run), static_cast<std::int64_t>(whole), part, time_);
+    Moved(run);
+}
+
+void RunView::Moved(const RunState& run) {
     // A fitted view grows as the path does, and only when it must.
     if (const auto fitted = RangeAt(run, time_); fitted != halfWidth_)
         ChangeRange(fitted);

@@ -75,6 +75,9 @@ public:
     // instant shown. Raises as the motion step does, the view as far as the
     // steps got.
     void GoTo(const RunState& run, std::int64_t quarters);
+    // The run at any instant `time`, between the quarters too, as an
+    // animation's frames fall.
+    void GoToInstant(const RunState& run, double time);
     // The arrows the model's choice puts on the moving point at the instant
     // shown, over them the prediction, and the chart's description with them.
     void ShowArrows();
@@ -121,6 +124,8 @@ private:
     // depends on the chart's pixels.
     void ChangeRange(std::optional<double> halfWidth);
     MotionInput InputFor(const RunState& run) const;
+    // What follows the instant shown after a move: the fitted range, the ink.
+    void Moved(const RunState& run);
     // The observer of the run the model has now.
     Observer ObserverNow() const;
     void Cover(Observer observer);

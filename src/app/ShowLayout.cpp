@@ -1,5 +1,8 @@
 #include "ShowLayout.h"
 
+#include "NumberText.h"
+#include "TimeControl.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,4 +43,23 @@ ShowLayout ShowLayout::For(QSize window) {
                            bandHeight - 2 * px(BarInset));
     layout.textPixels = static_cast<int>(std::lround(1.5 * ScaleTextPixels * z));
     return layout;
+}
+
+QString ShowLayout::TimeText(double time, int tempo) {
+    QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, tempo));
+    // At one step a tick, as designed, the tempo goes unsaid.
+    if (tempo != RunState::QuartersPerStep)
+        text += QStringLiteral("   ") + TimeControl::TempoText(tempo);
+    return text;
+}
+
+QFont ShowLayout::TextFont(const QFont& windowFont, int pixels) {
+    QFont font = windowFont;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString ShowLayout::TitleOf(Observer observer) {
+    return observer == Observer::Rotating ? QStringLiteral("Obserwator w układzie O'x'y'")
+                                          : QStringLiteral("Obserwator w układzie Oxy");
 }

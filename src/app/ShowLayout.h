@@ -1,7 +1,11 @@
 #pragma once
 
+#include "RunState.h"
+
+#include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 // Where the show window puts its two charts, their titles and the time. The
 // whole is a box of 960 x 540 layout pixels, the proportions of a projector's
@@ -26,4 +30,11 @@ struct ShowLayout {
     int textPixels = 16;
 
     static ShowLayout For(QSize window);
+    // "t = 6.025 s   ×¼": the time under the charts, with the decimals the
+    // tempo's steps need.
+    static QString TimeText(double time, int tempo);
+    // "Obserwator w układzie Oxy": the title over a frame's chart.
+    static QString TitleOf(Observer observer);
+    // The titles' and the time's font: the window's at `pixels`.
+    static QFont TextFont(const QFont& windowFont, int pixels);
 };

@@ -10,9 +10,9 @@
 #include "ShowLayout.h"
 #include "ShowScreens.h"
 #include "TPlotChart.h"
+#include "TargetEntries.h"
 #include "TimeBarStyle.h"
 #include "TimeControl.h"
-#include "TargetEntries.h"
 #include "TimeEntries.h"
 #include "VectorEntries.h"
 
@@ -34,15 +34,6 @@
 
 namespace {
 
-// "t = 6.025 s   ×¼": the time with the decimals the tempo's steps need.
-QString TimeText(double time, int tempo) {
-    QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, tempo));
-    // At one step a tick, as designed, the tempo goes unsaid.
-    if (tempo != RunState::QuartersPerStep)
-        text += QStringLiteral("   ") + TimeControl::TempoText(tempo);
-    return text;
-}
-
 // The time as long as a lesson makes it, to size the label for.
 const QString LongTime = QStringLiteral("t = 00000.000 s   ×¼");
 
@@ -50,12 +41,6 @@ const QString LongTime = QStringLiteral("t = 00000.000 s   ×¼");
 int TimeWidth(const QLabel& label, const QString& text) {
     const QFontMetrics metrics(label.font());
     return metrics.horizontalAdvance(text) + metrics.averageCharWidth();
-}
-
-QFont TextFont(const QFont& windowFont, int pixels) {
-    QFont font = windowFont;
-    font.setPixelSize(pixels);
-    return font;
 }
 
 } // namespace
@@ -73,10 +58,8 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     setFont(mainWindow.font());
     setPalette(mainWindow.palette());
     setAutoFillBackground(true);
-    CreateSide(SideOf(Observer::Inertial), Observer::Inertial,
-               QStringLiteral("Obserwator w układzie Oxy"));
-    CreateSide(SideOf(Observer::Rotating), Observer::Rotating,
-               QStringLiteral("Obserwator w układzie O'x'y'"));
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating})
+        CreateSide(SideOf(observer), observer, ShowLayout::TitleOf(observer));
     timeLabel_ = new QLabel(this);
     timeLabel_->setAlignment(Qt::AlignCenter);
     timeLabel_->setAccessibleName(QStringLiteral("Czas"));
@@ -135,6 +118,9 @@ void ShowWindow::AddMenuEntries(Side& side) {
     // entries as the main window's menu, so a choice shows in both.
     TPlotChart& chart = side.view->Chart();
     QMenu& menu = *chart.ContextMenu();
+    const Observer observer = side.observer;
+    menu.addAction(QStringLiteral("Zapisz animację…"), this,
+                   [this, observer] { emit AnimationWanted(observer); });
     menu.addSeparator();
     new VectorEntries(model_, chart, this);
     menu.addSeparator();
@@ -362,7 +348,7 @@ void ShowWindow::DrawSide(Side& side) {
 
 void ShowWindow::WriteTime() {
     const double time = SideOf(Observer::Inertial).view->Time();
-    const QString text = TimeText(time, model_.Tempo());
+    const QString text = ShowLayout::TimeText(time, model_.Tempo());
     // Measuring costs more than the rest of the label's work: only a text
     // longer than the one it was made for can want another place.
     const bool longer = text.size() > timeLabel_->text().size();
@@ -418,7 +404,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
 void ShowWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ShowLayout layout = ShowLayout::For(size());
-    const QFont text = TextFont(font(), layout.textPixels);
+    const QFont text = ShowLayout::TextFont(font(), layout.textPixels);
     const auto place = [&](Side& side, QRect title, QRect place) {
         side.title->setFont(text);
         side.title->setGeometry(title);

@@ -56,6 +56,10 @@ public:
     // The chart menus' "Ekran" submenus, one a chart.
     QMenu* ScreenMenu(Observer observer) const { return SideOf(observer).screens; }
 
+signals:
+    // "Zapisz animację…" chosen in the menu of `observer`'s chart.
+    void AnimationWanted(Observer observer);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -10,7 +10,7 @@
 void TraceTimeline::Reset(const Scene& scene) {
     checkpoints_.assign(1, {SceneMotion::Of(scene), 0.0});
     steps_ = 0;
-    quarter_ = 0;
+    part_ = 0;
     keptSteps_ = 0;
     madeFor_.reset();
 }
@@ -29,7 +29,16 @@ void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInpu
     quarters = std::max<std::int64_t>(quarters, 0);
     const std::int64_t step = quarters / RunState::QuartersPerStep;
     const int quarter = static_cast<int>(quarters % RunState::QuartersPerStep);
-    if (step == steps_ && quarter == quarter_)
+    ShowAt(chart, scene, input, step, static_cast<long double>(quarter) / RunState::QuartersPerStep,
+           time);
+}
+
+void TraceTimeline::ShowAt(TPlotChart& chart, const Scene& scene, const MotionInput& input,
+                           std::int64_t step, long double part, double& time) {
+    step = std::max<std::int64_t>(step, 0);
+    if (!(part > 0 && part < 1))
+        part = 0;
+    if (step == steps_ && part == part_)
         return;
     Follow(input);
     LeavePartStep(chart, scene, input.traced, time);
@@ -37,19 +46,19 @@ void TraceTimeline::Show(TPlotChart& chart, const Scene& scene, const MotionInpu
         Forward(chart, scene, input, step, time);
     else if (step < steps_)
         Back(chart, scene, input, step, time);
-    if (quarter > 0)
-        PartStep(chart, scene, input, quarter, time);
+    if (part > 0)
+        PartStep(chart, scene, input, part, time);
 }
 
 void TraceTimeline::LeavePartStep(TPlotChart& chart, const Scene& scene, bool traced,
                                   double& time) {
-    if (quarter_ == 0)
+    if (part_ == 0)
         return;
     if (traced && chart.ItemCount() > Scene::FixedItems)
         chart.DropLastItem();
     atStep_.scene.Restore(scene);
     time = atStep_.time;
-    quarter_ = 0;
+    part_ = 0;
 }
 
 void TraceTimeline::Forward(TPlotChart& chart, const Scene& scene, const MotionInput& input,
@@ -195,16 +204,17 @@ RotatedPoint TraceTimeline::SeenPoint(const TPlotChart& chart, std::int64_t step
 }
 
 void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input,
-                             int quarter, double& time) {
+                             long double part, double& time) {
     atStep_ = {SceneMotion::Of(scene), time};
     SceneMotion values = atStep_.scene;
-    const auto part =
-        SceneMotion::Step::Of(input, StepSeconds(input) * quarter / RunState::QuartersPerStep);
+    // A quarter is a power of two's part: the same product as the step's
+    // seconds times the quarters, then divided.
+    const auto partStep = SceneMotion::Step::Of(input, StepSeconds(input) * part);
     std::vector<TraceSegment> trace;
-    values.Take(input, part, time, input.traced ? &trace : nullptr);
+    values.Take(input, partStep, time, input.traced ? &trace : nullptr);
     values.GiveBack(chart, scene, trace);
     // Its segment is written over the chart's kept items.
     if (input.traced)
         keptSteps_ = 0;
-    quarter_ = quarter;
+    part_ = part;
 }

@@ -39,6 +39,10 @@ public:
     // as far as the steps got; a later move starts again from a mark.
     void Show(TPlotChart& chart, const Scene& scene, const MotionInput& input,
               std::int64_t quarters, double& time);
+    // The same at any instant: `part` of a step beyond `step`, from 0 up to
+    // but not including 1, as an animation's frames fall between the steps.
+    void ShowAt(TPlotChart& chart, const Scene& scene, const MotionInput& input, std::int64_t step,
+                long double part, double& time);
 
     // The frame's axes and their names `factor` times as far out, on the
     // chart and at every mark, for a view that many times as wide: the
@@ -46,7 +50,8 @@ public:
     void ScaleFrame(const Scene& scene, double factor);
 
     std::int64_t Steps() const { return steps_; }
-    int Quarter() const { return quarter_; }
+    // The quarters of a step beyond it, for an instant on the quarters' grid.
+    int Quarter() const { return static_cast<int>(part_ * RunState::QuartersPerStep); }
 
 private:
     struct Checkpoint {
@@ -59,7 +64,7 @@ private:
                  double& time);
     void Back(TPlotChart& chart, const Scene& scene, const MotionInput& input, std::int64_t step,
               double& time);
-    void PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, int quarter,
+    void PartStep(TPlotChart& chart, const Scene& scene, const MotionInput& input, long double part,
                   double& time);
     // What was kept of the steps beyond the one shown holds for one motion.
     void Follow(const MotionInput& input);
@@ -82,7 +87,7 @@ private:
 
     std::vector<Checkpoint> checkpoints_;
     std::int64_t steps_ = 0; // the step the scene stands at, or left for a part step
-    int quarter_ = 0;        // quarters of a step beyond it
+    long double part_ = 0;   // the part of a step beyond it
     Checkpoint atStep_;      // the scene at steps_ while a part step shows
     // How many steps after steps_ left their segments among the items the
     // chart keeps after its last, for the motion shown.

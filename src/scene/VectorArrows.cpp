@@ -80,16 +80,19 @@ std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Sit
         arrow.Y1 = tailY;
         arrow.X2 = tailX + v.x * choice.scale;
         arrow.Y2 = tailY + v.y * choice.scale;
-        arrow.Color = LookOf(vector).color;
+        arrow.Color = DrawnColor(vector);
         arrow.Text = LookOf(vector).label;
         arrow.TextSize = labelSize;
-        if (vector == Vector::InertialSum) {
+        if (vector == Vector::InertialSum)
             arrow.LineWidth = SumShaftWidth;
-            arrow.Color = Lighter(arrow.Color, SumLightening);
-        }
         items.push_back(arrow);
     }
     return items;
+}
+
+TColor VectorArrows::DrawnColor(VectorChoice::Vector vector) {
+    const TColor color = LookOf(vector).color;
+    return vector == VectorChoice::InertialSum ? Lighter(color, SumLightening) : color;
 }
 
 QString VectorArrows::Describe(const VectorChoice& choice, const Situation& now) {

@@ -34,6 +34,8 @@ public:
         bool force;
     };
     static const Look& LookOf(VectorChoice::Vector vector);
+    // The colour the arrow is drawn in: the sum's a lighter shade of its own.
+    static TColor DrawnColor(VectorChoice::Vector vector);
 
     struct Situation {
         MotionParameters motion;

@@ -352,11 +352,11 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     QStringList layout;
     for (QAction* entry : menu->actions())
         layout << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "-", "Wektory", "Skala wektorów", "-", "Czas",
-                                   "Wykresy w czasie", "-", "Zasłoń O'x'y' (przewidywanie)",
-                                   "Wymaż przewidywanie", "Poprzednie przebiegi",
-                                   "Ślad drugiego obserwatora", "Znaczniki czasu (co 1 s)",
-                                   "Zakres wykresu", "Cel", "Ekran"}));
+    EXPECT_EQ(layout, (QStringList{"Kopiuj wykres", "Zapisz animację…", "-", "Wektory",
+                                   "Skala wektorów", "-", "Czas", "Wykresy w czasie", "-",
+                                   "Zasłoń O'x'y' (przewidywanie)", "Wymaż przewidywanie",
+                                   "Poprzednie przebiegi", "Ślad drugiego obserwatora",
+                                   "Znaczniki czasu (co 1 s)", "Zakres wykresu", "Cel", "Ekran"}));
     const auto submenu = [&](int place) { return menu->actions()[place]->menu(); };
     ChartMenu& main = *form->ChartEntries();
     const auto texts = [](const QMenu* m) {
@@ -365,19 +365,19 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
             list << entry->text();
         return list;
     };
-    EXPECT_EQ(texts(submenu(2)), texts(main.VectorsMenu()));
-    EXPECT_EQ(texts(submenu(3)), texts(main.ScaleMenu()));
-    EXPECT_FALSE(menu->actions()[15]->isVisible()) << "one screen: nothing to choose";
+    EXPECT_EQ(texts(submenu(3)), texts(main.VectorsMenu()));
+    EXPECT_EQ(texts(submenu(4)), texts(main.ScaleMenu()));
+    EXPECT_FALSE(menu->actions()[16]->isVisible()) << "one screen: nothing to choose";
 
     // Centrifugal, chosen in the show window: both windows draw it.
-    submenu(2)->actions()[VectorChoice::Centrifugal]->trigger();
+    submenu(3)->actions()[VectorChoice::Centrifugal]->trigger();
     EXPECT_TRUE(main.VectorEntry(VectorChoice::Centrifugal)->isChecked());
     EXPECT_EQ(form->PlotChart1->Overlay().size(), 1u);
     EXPECT_EQ(show->Chart(Observer::Rotating)->Overlay().size(), 1u);
     const double before = show->Chart(Observer::Rotating)->Overlay()[0].X2;
     // ×2 from the main window: the show window's arrow doubles too.
     main.ScaleMenu()->actions()[3]->trigger();
-    EXPECT_TRUE(submenu(3)->actions()[3]->isChecked());
+    EXPECT_TRUE(submenu(4)->actions()[3]->isChecked());
     const ChartItem& arrow = show->Chart(Observer::Rotating)->Overlay()[0];
     EXPECT_NEAR(arrow.X2 - arrow.X1, 2 * (before - arrow.X1), 1e-12);
 }

@@ -1,0 +1,223 @@
+#include "AnimationSaver.h"
+
+#include "AnimationFrames.h"
+#include "AnimationPalette.h"
+#include "GifWriter.h"
+#include "RunModel.h"
+#include "ShowLayout.h"
+#include "TApplication.h"
+#include "TPlotChart.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <vector>
+
+namespace {
+
+const QString FramePrefix = QStringLiteral("klatka-");
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Vantelo"), QStringLiteral("Vantelo"));
+}
+
+// "klatka-0001.png": the frames numbered from 1, as wide as the last needs.
+QString FrameName(std::int64_t index, std::int64_t count) {
+    const int digits = std::max(4, static_cast<int>(QString::number(count).size()));
+    return FramePrefix + QStringLiteral("%1.png").arg(index + 1, digits, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+AnimationSaver::AnimationSaver(RunModel& model, TApplication& application, QWidget& window)
+    : QObject(&window), model_(model), application_(application), window_(window) {}
+
+AnimationDialog::Run AnimationSaver::RunFor(const Source& source) const {
+    const RunState& run = model_.State();
+    AnimationDialog::Run facts;
+    facts.shown = run.time;
+    facts.furthest =
+        static_cast<double>(run.furthestQuarters) * run.stepSeconds / RunState::QuartersPerStep;
+    facts.speed = static_cast<double>(model_.Tempo()) / RunState::QuartersPerStep;
+    facts.chartSize = source.chart->size();
+    return facts;
+}
+
+void AnimationSaver::Offer(const Source& source) {
+    AnimationDialog dialog(RunFor(source), &window_);
+    dialog.SetChoice(last_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    last_ = dialog.Choice();
+    const QString path = AskPath(last_.gif);
+    if (!path.isEmpty())
+        Save(last_, source, path);
+}
+
+QString AnimationSaver::AskPath(bool gif) {
+    QSettings settings = Settings();
+    const QString key = gif ? QStringLiteral("animacja/plik") : QStringLiteral("animacja/folder");
+    QFileDialog dialog(&window_);
+    dialog.setWindowTitle(gif ? QStringLiteral("Zapisz animację jako GIF")
+                              : QStringLiteral("Folder na klatki PNG"));
+    if (gif) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("Animowany GIF (*.gif)"));
+        dialog.setDefaultSuffix(QStringLiteral("gif"));
+        // It asks before replacing a file that is there.
+    } else {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
+    const QString last = settings.value(key).toString();
+    if (!last.isEmpty())
+        dialog.selectFile(last);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().front();
+    settings.setValue(key, path);
+    return path;
+}
+
+bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source,
+                          const QString& path) {
+    const AnimationDialog::Run facts = RunFor(source);
+    const AnimationPlan plan{choice.fps, choice.tempoInUse ? facts.speed : 1.0,
+                             choice.wholeRun ? facts.furthest : facts.shown};
+    if (plan.Frames() <= 0 || plan.Frames() > AnimationPlan::MostFrames) {
+        Fail(QStringLiteral("Animacja miałaby ponad %1 klatek: wybierz krótszy zakres, szybsze "
+                            "tempo albo mniej klatek na sekundę.")
+                 .arg(AnimationPlan::MostFrames));
+        return false;
+    }
+    const QWidget& window = *source.chart->window();
+    AnimationFrames::Look look;
+    look.picture =
+        choice.bothFrames ? AnimationFrames::Picture::BothFrames : AnimationFrames::Picture::Chart;
+    look.observer = source.observer;
+    look.ownSize = !choice.bothFrames && choice.size.isEmpty();
+    look.size = look.ownSize ? source.chart->size() : choice.size;
+    look.ownZoom = source.chart->Zoom();
+    look.font = source.chart->font();
+    look.windColor = source.chart->WindColor();
+    look.background = window.palette().color(QPalette::Window);
+    look.text = window.palette().color(QPalette::WindowText);
+    look.titles[0] = ShowLayout::TitleOf(Observer::Inertial);
+    look.titles[1] = ShowLayout::TitleOf(Observer::Rotating);
+    AnimationFrames frames(model_, look);
+    return choice.gif ? SaveGif(frames, plan, path) : SavePngs(frames, plan, path);
+}
+
+bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take) {
+    const std::int64_t count = plan.Frames();
+    QProgressDialog progress(QStringLiteral("Zapisywanie animacji…"), QStringLiteral("Anuluj"), 0,
+                             static_cast<int>(count), &window_);
+    progress.setWindowTitle(QStringLiteral("Zapisz animację"));
+    progress.setAccessibleName(QStringLiteral("Zapisywanie animacji"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    for (std::int64_t k = 0; k < count; ++k) {
+        progress.setLabelText(QStringLiteral("Klatka %1 z %2").arg(k + 1).arg(count));
+        progress.setValue(static_cast<int>(k));
+        if (progress.wasCanceled())
+            return false;
+        if (!take(frames.At(plan.TimeOf(k)), k))
+            return false;
+    }
+    progress.setValue(static_cast<int>(count));
+    return !progress.wasCanceled();
+}
+
+bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,
+                             const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Fail(QStringLiteral("Nie można zapisać animacji w pliku „%1”: %2.")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    const AnimationFrames::Look& look = frames.Looks();
+    const QRgb window[] = {look.windColor, look.background.rgb(), look.text.rgb()};
+    AnimationPalette palette(window);
+    GifWriter gif(file, frames.Size(), palette.Colours());
+    std::vector<std::uint8_t> entries;
+    const bool drawn = Draw(frames, plan, [&](const QImage& frame, std::int64_t k) {
+        palette.Map(frame, entries);
+        return gif.Add(entries, plan.DelayOf(k));
+    });
+    if (!drawn && !gif.Failed()) {
+        file.cancelWriting(); // cancelled: the temporary file goes
+        return false;
+    }
+    if (!gif.Finish() || !file.commit()) {
+        file.cancelWriting();
+        Fail(QStringLiteral("Nie udało się zapisać animacji w pliku „%1”: %2. Plik nie został "
+                            "zapisany.")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan,
+                              const QString& folder) {
+    const QDir dir(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!dir.exists()) {
+        Fail(QStringLiteral("Folder „%1” nie istnieje.").arg(shown));
+        return false;
+    }
+    // Frames of another animation, or files not of this program: none is
+    // written over.
+    if (!dir.entryList({FramePrefix + QStringLiteral("*.png")}, QDir::Files | QDir::Hidden)
+             .isEmpty()) {
+        Fail(QStringLiteral("Folder „%1” zawiera już pliki %2….png: wybierz pusty folder albo "
+                            "usuń te pliki.")
+                 .arg(shown, FramePrefix));
+        return false;
+    }
+    const std::int64_t count = plan.Frames();
+    std::vector<QString> written;
+    QString failure;
+    const bool drawn = Draw(frames, plan, [&](const QImage& frame, std::int64_t k) {
+        const QString name = dir.filePath(FrameName(k, count));
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) {
+            failure = file.errorString();
+            return false;
+        }
+        QImageWriter writer(&file, "png");
+        if (!writer.write(frame)) {
+            failure = writer.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        if (!file.commit()) {
+            failure = file.errorString();
+            return false;
+        }
+        written.push_back(name);
+        return true;
+    });
+    if (drawn)
+        return true;
+    for (const QString& name : written)
+        QFile::remove(name);
+    if (!failure.isEmpty()) {
+        Fail(QStringLiteral("Nie udało się zapisać klatek w folderze „%1”: %2. Żadna klatka nie "
+                            "została zapisana.")
+                 .arg(shown, failure));
+    }
+    return false;
+}
+
+void AnimationSaver::Fail(const QString& message) {
+    application_.ShowMessage(message);
+}

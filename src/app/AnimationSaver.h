@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AnimationDialog.h"
+#include "RunState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AnimationFrames;
+class QImage;
+class QProgressDialog;
+class RunModel;
+class TApplication;
+class TPlotChart;
+
+// "Zapisz animację…": the run saved as an animated GIF or as numbered PNG
+// frames, for slides and learning platforms where the program cannot run.
+// The frames are drawn off screen one after another and written as they
+// come; the run on screen goes on as it was. A file appears only whole: a
+// GIF is written under a temporary name beside the target and renamed when
+// complete, and frames written before a failure or a cancel are taken away
+// again.
+class AnimationSaver : public QObject {
+    Q_OBJECT
+
+public:
+    // The chart the menu was opened on, and the observer it shows: fixed in
+    // the show window, the run's in the main window.
+    struct Source {
+        TPlotChart* chart = nullptr;
+        std::optional<Observer> observer;
+    };
+
+    AnimationSaver(RunModel& model, TApplication& application, QWidget& window);
+
+    // The dialog, then Qt's file dialog, then the saving with its progress.
+    void Offer(const Source& source);
+    // Saves `choice` into `path`: the GIF file, or the folder for PNG
+    // frames. True when saved; a failure is told in the error box, a cancel
+    // says nothing, and neither leaves a file behind.
+    bool Save(const AnimationChoice& choice, const Source& source, const QString& path);
+
+private:
+    using Frame = std::function<bool(const QImage& frame, std::int64_t index)>;
+    // Draws each frame of `plan` and hands it on, with the progress shown;
+    // false when cancelled or when `take` failed.
+    bool Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take);
+    bool SaveGif(AnimationFrames& frames, const AnimationPlan& plan, const QString& path);
+    bool SavePngs(AnimationFrames& frames, const AnimationPlan& plan, const QString& folder);
+    AnimationDialog::Run RunFor(const Source& source) const;
+    AnimationPlan PlanFor(const AnimationChoice& choice) const;
+    void Fail(const QString& message);
+    // Qt's file dialog for the GIF or the frames' folder, from the last one.
+    QString AskPath(bool gif);
+
+    RunModel& model_;
+    TApplication& application_;
+    QWidget& window_;
+    AnimationChoice last_;
+};

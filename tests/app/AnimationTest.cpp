@@ -1,0 +1,306 @@
+#include "AnimationSaver.h"
+#include "ChartMenu.h"
+#include "ChartMenuUse.h"
+#include "ErrorBoxWatcher.h"
+#include "FormFixture.h"
+#include "LessonAids.h"
+#include "PictureCheck.h"
+#include "RunModel.h"
+#include "ShowLayout.h"
+#include "TPlotChart.h"
+#include "TRadioGroup.h"
+#include "TSpeedButton.h"
+#include "TTimer.h"
+#include "TimeControl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A folder on a file system of its own, mounted where the test may mount
+// one: small, or read-only.
+class Mounted {
+public:
+    Mounted(const QString& at, const char* options) : at_(at) {
+        mounted_ = ::mount("tmpfs", at.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+    }
+    ~Mounted() {
+        if (mounted_)
+            ::umount(at_.toLocal8Bit().constData());
+    }
+    bool Mounted_() const { return mounted_; }
+
+private:
+    QString at_;
+    bool mounted_ = false;
+};
+
+class AnimationTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QApplication::setActiveWindow(form.get());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
+    static void Ticks(TForm1& f, int count) {
+        for (int i = 0; i < count; ++i)
+            emit f.Timer1->OnTimer();
+    }
+    // The start values seen from O'x'y' with the point and its trace.
+    static void Prepare(TForm1& f) {
+        f.CheckBox1->click();
+        f.RadioGroup1->Button(1)->click();
+    }
+    AnimationSaver& Saver() const { return *form->findChild<LessonAids*>()->Animation(); }
+    AnimationSaver::Source Main() const { return {form->PlotChart1, std::nullopt}; }
+    static QStringList Files(const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // Whether the moving point's filled disc, seven pixels across and 37
+    // pixels in all, stands within a pixel of `at` in `frame`.
+    static bool DiscNear(const QImage& frame, QPointF at) {
+        static constexpr std::array<const char*, 7> Disc{"..###..", ".#####.", "#######", "#######",
+                                                         "#######", ".#####.", "..###.."};
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint centre = at.toPoint() + QPoint(dx, dy);
+                int red = 0;
+                for (int r = 0; r < 7; ++r)
+                    for (int c = 0; c < 7; ++c)
+                        red += Disc[r][c] == '#' &&
+                               frame.pixel(centre + QPoint(c - 3, r - 3)) == qRgb(255, 0, 0);
+                // A black axis may cross it, one row or one column.
+                if (red >= 30)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+};
+
+// Ten seconds of the start values, both frames side by side: every frame at
+// 25 a second, each shown for four hundredths, looping forever, and the
+// point where the formula puts it.
+TEST_F(AnimationTest, AGifDecodesToEveryFrameOfTheRunAtItsInstant) {
+    Prepare(*form);
+    // Wide enough to hold the point for the ten seconds.
+    form->Model()->SetRange(ViewRange::Twenty);
+    Ticks(*form, 100);
+    const QString path = folder.filePath(QStringLiteral("ruch.gif"));
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    ASSERT_TRUE(Saver().Save(choice, Main(), path));
+    EXPECT_EQ(Files(folder.path()), QStringList{QStringLiteral("ruch.gif")});
+    EXPECT_LE(QFileInfo(path).size(), 2 * 1024 * 1024);
+
+    QImageReader reader(path);
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.imageCount(), 251);
+    EXPECT_EQ(reader.loopCount(), -1) << "for ever";
+    EXPECT_EQ(reader.size(), QSize(960, 540));
+    const ShowLayout layout = ShowLayout::For({960, 540});
+    const MotionParameters motion = form->Model()->State().motion;
+    // The show window's right chart at zoom 1 maps as the main one does.
+    const TPlotChart& chart = *form->PlotChart1;
+    for (int k = 0; k < 251; ++k) {
+        const QImage frame = reader.read();
+        ASSERT_FALSE(frame.isNull()) << k;
+        EXPECT_EQ(reader.nextImageDelay(), k < 250 ? 40 : 40) << k;
+        if (k != 0 && k != 25 && k != 250)
+            continue;
+        const Vector2 p = MotionIn(motion, Observer::Rotating, k / 25.0).place;
+        const QPointF at = *chart.PointAt(p.x, p.y) + layout.rightChart.topLeft();
+        EXPECT_TRUE(DiscNear(frame.convertToFormat(QImage::Format_RGB32), at)) << "frame " << k;
+    }
+}
+
+// Numbered frames of the one chart at its own size, ten a second: frame k
+// is the chart after k steps, pixel for pixel.
+TEST_F(AnimationTest, PngFramesAreTheChartAtEachInstant) {
+    Prepare(*form);
+    form->ChartEntries()->VectorEntry(VectorChoice::Velocity)->setChecked(true);
+    Ticks(*form, 30);
+    AnimationChoice choice;
+    choice.fps = 10;
+    choice.size = QSize(); // the chart's own
+    choice.gif = false;
+    ASSERT_TRUE(Saver().Save(choice, Main(), folder.path()));
+    const QStringList files = Files(folder.path());
+    ASSERT_EQ(files.size(), 31);
+    EXPECT_EQ(files.front(), QStringLiteral("klatka-0001.png"));
+    EXPECT_EQ(files.back(), QStringLiteral("klatka-0031.png"));
+    auto twin = std::make_unique<TForm1>(application);
+    twin->show();
+    Prepare(*twin);
+    twin->ChartEntries()->VectorEntry(VectorChoice::Velocity)->setChecked(true);
+    int at = 0;
+    for (const int k : {0, 7, 30}) {
+        Ticks(*twin, k - at);
+        at = k;
+        const QImage frame(QDir(folder.path()).filePath(files[k]));
+        EXPECT_SAME_PICTURE(frame, twin->PlotChart1->Picture()) << "frame " << k;
+    }
+}
+
+// Halfway, "Anuluj" as a user clicks it: no file, and the run as it was.
+TEST_F(AnimationTest, CancelledHalfwayNothingIsLeftAndTheRunIsAsItWas) {
+    Prepare(*form);
+    Ticks(*form, 200);
+    form->Time()->GoToStep(150);
+    const RunState before = form->Model()->State();
+    const QImage shown = form->grab().toImage();
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = QApplication::activeModalWidget() == nullptr
+                             ? nullptr
+                             : qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || clicked || progress->value() < progress->maximum() / 2)
+            return;
+        clicked = true;
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start();
+    for (const bool gif : {true, false}) {
+        clicked = false;
+        AnimationChoice choice;
+        choice.bothFrames = true;
+        choice.gif = gif;
+        const QString path = gif ? folder.filePath(QStringLiteral("ruch.gif")) : folder.path();
+        EXPECT_FALSE(Saver().Save(choice, Main(), path));
+        EXPECT_TRUE(clicked);
+        EXPECT_TRUE(Files(folder.path()).isEmpty())
+            << Files(folder.path()).join(u' ').toStdString();
+    }
+    const RunState& after = form->Model()->State();
+    EXPECT_EQ(after.time, before.time);
+    EXPECT_EQ(after.furthestQuarters, before.furthestQuarters);
+    EXPECT_SAME_PICTURE(form->grab().toImage(), shown);
+}
+
+// Where saving fails, a message says why and nothing is left behind.
+TEST_F(AnimationTest, AFailureSaysWhyAndLeavesNoFile) {
+    Prepare(*form);
+    Ticks(*form, 50);
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    const auto failsWithMessage = [&](const QString& path, const AnimationChoice& c) {
+        ErrorBoxWatcher watcher;
+        EXPECT_FALSE(Saver().Save(c, Main(), path)) << path.toStdString();
+        ASSERT_EQ(watcher.Boxes().size(), 1u) << path.toStdString();
+        // Polish, and naming the place.
+        const QString& text = watcher.Boxes().front().text;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(path).fileName())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Nie ")) ||
+                    text.contains(QStringLiteral(" nie ")) ||
+                    text.contains(QStringLiteral("wybierz pusty folder")))
+            << text.toStdString();
+    };
+    // A folder that is not there.
+    failsWithMessage(folder.filePath(QStringLiteral("brak/ruch.gif")), choice);
+    AnimationChoice frames = choice;
+    frames.gif = false;
+    failsWithMessage(folder.filePath(QStringLiteral("brak")), frames);
+    // A full disk: a file system of 64 kB, or a device that is always full.
+    const QString small = folder.filePath(QStringLiteral("mały"));
+    QDir().mkpath(small);
+    {
+        const Mounted full(small, "size=64k");
+        if (full.Mounted_()) {
+            failsWithMessage(QDir(small).filePath(QStringLiteral("ruch.gif")), choice);
+            failsWithMessage(small, frames);
+            EXPECT_TRUE(Files(small).isEmpty()) << Files(small).join(u' ').toStdString();
+        }
+    }
+    // A read-only folder.
+    const QString locked = folder.filePath(QStringLiteral("tylko-do-odczytu"));
+    QDir().mkpath(locked);
+    {
+        const Mounted readOnly(locked, "ro,size=64k");
+        if (!readOnly.Mounted_())
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        if (readOnly.Mounted_() || ::geteuid() != 0) {
+            failsWithMessage(QDir(locked).filePath(QStringLiteral("ruch.gif")), choice);
+            failsWithMessage(locked, frames);
+            EXPECT_TRUE(Files(locked).isEmpty());
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Frames of another's in the folder: refused, and theirs untouched.
+    QFile theirs(folder.filePath(QStringLiteral("klatka-0001.png")));
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.write("not ours");
+    theirs.close();
+    failsWithMessage(folder.path(), frames);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), QByteArray("not ours"));
+}
+
+// The menu, the dialog, Qt's file dialog and the progress, as a user goes
+// through them; the file dialog opens where the last animation went.
+TEST_F(AnimationTest, SavedFromTheMenuThroughTheDialogs) {
+    Prepare(*form);
+    Ticks(*form, 20);
+    const QString path = folder.filePath(QStringLiteral("z-menu.gif"));
+    int asked = 0;
+    QString offered;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            ++asked;
+            offered = files->selectedFiles().value(0);
+            // A new name: the file dialog would ask before replacing the first.
+            files->selectFile(asked == 1 ? path : folder.filePath(QStringLiteral("drugi.gif")));
+            static_cast<QDialog*>(files)->accept(); // as the dialog's own button does
+        } else if (auto* dialog = qobject_cast<AnimationDialog*>(modal)) {
+            dialog->RateBox()->setCurrentIndex(1); // 10 a second
+            dialog->PictureBox()->setCurrentIndex(1);
+            EXPECT_EQ(dialog->Summary()->text(), QStringLiteral("21 klatek, 2,1 s animacji."));
+            QTest::mouseClick(dialog->Buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->AnimationEntry()));
+    EXPECT_EQ(asked, 1);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.imageCount(), 21);
+    EXPECT_EQ(reader.nextImageDelay(), 100);
+    // Again: the file dialog starts from the last file.
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->AnimationEntry()));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(offered, path);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("drugi.gif"))));
+}
+
+} // namespace
