@@ -52,6 +52,15 @@
 //   ClosestApproach/<omega>         how close a throw from the start point comes
 //                                   to a catcher opposite it on the disc, over
 //                                   the whole minute, the disc at 0.4 or 100 rad/s
+//   ExportGif                       saving 10 s of the start values (seen from
+//                                   O'x'y', the point and its trace on) as an
+//                                   animated GIF at 25 fps, 960 x 540, both
+//                                   frames side by side; of_its_length is the
+//                                   time taken over the animation's own 10 s
+//   ExportMemory                    the peak resident size's growth while saving
+//                                   60 s at 1920 x 1080
+//   ExportFrameCost                 a frame's cost when saving 10 s and when
+//                                   saving 600 s, and their ratio
 //   GraphsDoubling                  the tick on which the graphs' time axis
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
@@ -64,9 +73,11 @@
 //   StartUp                         the main window created through its first Redraw
 //   TraceMemory                     bytes a trace item costs, all told
 
+#include "AnimationSaver.h"
 #include "ChartMenu.h"
 #include "ClosestApproach.h"
 #include "GraphsWindow.h"
+#include "LessonAids.h"
 #include "RunModel.h"
 #include "ShowWindow.h"
 #include "TApplication.h"
@@ -80,10 +91,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +106,7 @@
 #include <cmath>
 #include <malloc.h>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -539,6 +553,83 @@ BENCHMARK(ClosestApproachOfAThrow)
     ->Arg(1000)
     ->ArgName("omega_tenths")
     ->Unit(benchmark::kMicrosecond);
+
+// The start values seen from O'x'y' with the point shown, `seconds` into the run.
+std::unique_ptr<TForm1> ThrownRun(TApplication& application, double seconds) {
+    auto form = FormWithTrace(application, 1, 0);
+    form->show();
+    form->Time()->GoToStep(std::lround(seconds * 10));
+    QApplication::processEvents();
+    return form;
+}
+
+// Saves the whole run so far as the choice has it; the seconds it took.
+double SaveWholeRun(TForm1& form, AnimationChoice choice, const QString& path) {
+    choice.wholeRun = true;
+    AnimationSaver& saver = *form.findChild<LessonAids*>()->Animation();
+    QFile::remove(path);
+    const auto start = std::chrono::steady_clock::now();
+    if (!saver.Save(choice, {form.PlotChart1, std::nullopt}, path))
+        std::abort();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void ExportGif(benchmark::State& state) {
+    TApplication application;
+    auto form = ThrownRun(application, 10);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ruch.gif"));
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    double seconds = 0;
+    for (auto _ : state)
+        seconds += SaveWholeRun(*form, choice, path);
+    state.counters["of_its_length"] = seconds / static_cast<double>(state.iterations()) / 10.0;
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(ExportGif)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ExportMemory(benchmark::State& state) {
+    TApplication application;
+    auto form = ThrownRun(application, 60);
+    QTemporaryDir folder;
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    choice.size = QSize(1920, 1080);
+    const long before = PeakResidentKiB();
+    for (auto _ : state)
+        SaveWholeRun(*form, choice, folder.filePath(QStringLiteral("ruch.gif")));
+    state.counters["before_MiB"] = static_cast<double>(before) / 1024;
+    state.counters["peak_growth_MiB"] = static_cast<double>(PeakResidentKiB() - before) / 1024;
+}
+BENCHMARK(ExportMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ExportFrameCost(benchmark::State& state) {
+    TApplication application;
+    QTemporaryDir folder;
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    const auto perFrame = [&](double seconds) {
+        auto form = ThrownRun(application, seconds);
+        const double taken = SaveWholeRun(*form, choice, folder.filePath(QStringLiteral("r.gif")));
+        return taken / (seconds * choice.fps + 1);
+    };
+    double shortRun = 0, longRun = 0;
+    for (auto _ : state) {
+        shortRun = perFrame(10);
+        longRun = perFrame(600);
+    }
+    state.counters["us_per_frame_10s"] = shortRun * 1e6;
+    state.counters["us_per_frame_600s"] = longRun * 1e6;
+    state.counters["ratio"] = longRun / shortRun;
+}
+BENCHMARK(ExportFrameCost)->Unit(benchmark::kSecond)->Iterations(1);
 
 void GraphsDoubling(benchmark::State& state) {
     TApplication application;
