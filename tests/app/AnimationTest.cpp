@@ -116,7 +116,9 @@ TEST_F(AnimationTest, AGifDecodesToEveryFrameOfTheRunAtItsInstant) {
     const QString path = folder.filePath(QStringLiteral("ruch.gif"));
     AnimationChoice choice;
     choice.bothFrames = true;
+    const QImage shown = form->grab().toImage();
     ASSERT_TRUE(Saver().Save(choice, Main(), path));
+    EXPECT_SAME_PICTURE(form->grab().toImage(), shown) << "the run as it was";
     EXPECT_EQ(Files(folder.path()), QStringList{QStringLiteral("ruch.gif")});
     EXPECT_LE(QFileInfo(path).size(), 2 * 1024 * 1024);
 
@@ -132,7 +134,7 @@ TEST_F(AnimationTest, AGifDecodesToEveryFrameOfTheRunAtItsInstant) {
     for (int k = 0; k < 251; ++k) {
         const QImage frame = reader.read();
         ASSERT_FALSE(frame.isNull()) << k;
-        EXPECT_EQ(reader.nextImageDelay(), k < 250 ? 40 : 40) << k;
+        EXPECT_EQ(reader.nextImageDelay(), 40) << k;
         if (k != 0 && k != 25 && k != 250)
             continue;
         const Vector2 p = MotionIn(motion, Observer::Rotating, k / 25.0).place;
