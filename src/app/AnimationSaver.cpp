@@ -8,6 +8,7 @@
 #include "TApplication.h"
 #include "TPlotChart.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
@@ -187,20 +188,21 @@ bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan
     std::vector<QString> written;
     QString failure;
     const bool drawn = Draw(frames, plan, [&](const QImage& frame, std::int64_t k) {
-        const QString name = dir.filePath(FrameName(k, count));
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = file.errorString();
-            return false;
-        }
-        QImageWriter writer(&file, "png");
+        // Encoded in memory first, one frame at a time: a file that cannot
+        // take it fails in the writing alone, where it is put right.
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
+        QImageWriter writer(&encoded, "png");
         if (!writer.write(frame)) {
             failure = writer.errorString();
-            file.cancelWriting();
             return false;
         }
-        if (!file.commit()) {
+        const QString name = dir.filePath(FrameName(k, count));
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(encoded.data()) != encoded.size() ||
+            !file.commit()) {
             failure = file.errorString();
+            file.cancelWriting();
             return false;
         }
         written.push_back(name);
