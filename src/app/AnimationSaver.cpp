@@ -80,7 +80,7 @@ QString AnimationSaver::AskPath(bool gif) {
         dialog.selectFile(last);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().front();
+    QString path = dialog.selectedFiles().front();
     settings.setValue(key, path);
     return path;
 }
