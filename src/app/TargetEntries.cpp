@@ -57,9 +57,8 @@ void TargetEntries::Choose(int place) {
         model_.SetPicking(true);
         return;
     }
-    CatchTarget target = model_.Game().Target();
-    target.place = static_cast<Place>(place);
-    model_.SetTarget(target);
+    // The radius stays; a named place has no point of its own.
+    model_.SetTarget({static_cast<Place>(place), {}, model_.Game().Target().radius});
 }
 
 void TargetEntries::ShowTarget() {

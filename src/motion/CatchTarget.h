@@ -17,7 +17,7 @@ struct CatchTarget {
     static constexpr std::array<double, 3> Radii{0.25, 0.5, 1.0};
 
     Place place = Place::None;
-    Vector2 picked;      // in O'x'y', for a picked target
+    Vector2 picked;      // in O'x'y', for a picked target; (0, 0) for the others
     double radius = 0.5; // the hit radius
 
     bool Chosen() const { return place != Place::None; }

@@ -129,7 +129,9 @@ QString AssignTarget(CatchTarget& target, QStringView value) {
          {std::pair{NoTarget, Place::None}, std::pair{StartTarget, Place::Start},
           std::pair{OppositeTarget, Place::Opposite}}) {
         if (value.compare(name, Qt::CaseInsensitive) == 0) {
+            // A named place has no point of its own.
             target.place = place;
+            target.picked = {};
             return {};
         }
     }
