@@ -24,7 +24,12 @@
 //                                   stepped or painted
 //   ShowOpen/<steps>                opening the show window after a run of that
 //                                   many steps: both charts take the whole trace
-//                                   and paint it
+//                                   and paint it (first_ms), and opening it again
+//                                   on the same run (again_ms)
+//   ShowScratch/<steps>             both charts of that show window painted
+//                                   from scratch with the items the run left:
+//                                   what its pictures cost, the yardstick of
+//                                   opening it and of scrubbing with it open
 //   StepBack/<trace>                one step back (F7) of 300 in a row, from a
 //                                   run of that many steps, as the window shows it
 //   ScrubDrag/<trace>/<show>        one move of the time bar by 864 steps, back
@@ -65,6 +70,8 @@
 //                                   doubles (at 10,240 s): every curve laid again
 //   GraphsOpen/<steps>              opening the graphs over time after a run of
 //                                   that many steps
+//   GraphsScratch/<steps>           the three graphs of that window painted from
+//                                   scratch with the samples the run left
 //   RunMemory                       bytes a step of a real run costs, all told,
 //                                   at 1,000,000 steps: the trace, what going
 //                                   back needs, the undo notes
@@ -369,18 +376,47 @@ void ShowOpen(benchmark::State& state) {
     form->show();
     QApplication::processEvents();
     ShowWindow* show = nullptr;
+    // The first opening steps both charts through the whole run; a later
+    // one finds them where they stood.
+    std::vector<double> openings;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         show = form->OpenShowWindow();
         QApplication::processEvents();
+        openings.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         state.PauseTiming();
         show->close();
         QApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["items"] = static_cast<double>(show->Chart(Observer::Rotating)->ItemCount());
+    state.counters["first_ms"] = openings.front();
+    // The median of the later ones.
+    std::sort(openings.begin() + 1, openings.end());
+    state.counters["again_ms"] = openings.size() > 1 ? openings[1 + (openings.size() - 1) / 2] : 0;
 }
 BENCHMARK(ShowOpen)->Arg(86400)->Arg(864000)->ArgName("steps")->Iterations(4)->Unit(
     benchmark::kMillisecond);
+
+void ShowScratch(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, 0);
+    for (long i = 0; i < state.range(0); ++i)
+        form->Timer1Timer(nullptr);
+    form->show();
+    // Opened as ShowOpen opens it, full screen.
+    ShowWindow* show = form->OpenShowWindow();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (const Observer observer : {Observer::Inertial, Observer::Rotating})
+            benchmark::DoNotOptimize(show->Chart(observer)->RenderFromScratch());
+    }
+    state.counters["zoom"] = show->Chart(Observer::Rotating)->Zoom();
+    state.counters["items"] = static_cast<double>(show->Chart(Observer::Rotating)->ItemCount());
+}
+BENCHMARK(ShowScratch)->Arg(86400)->Arg(864000)->ArgName("steps")->Unit(benchmark::kMillisecond);
 
 // A shown main window whose run has reached `steps` steps with the moving
 // point shown, taken there at once as the time bar takes it.
@@ -668,6 +704,21 @@ void GraphsOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(GraphsOpen)->Arg(86400)->ArgName("steps")->Iterations(4)->Unit(benchmark::kMillisecond);
+
+void GraphsScratch(benchmark::State& state) {
+    TApplication application;
+    auto form = FormAtStep(application, state.range(0));
+    GraphsWindow* graphs = form->OpenGraphsWindow();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (int graph = 0; graph < GraphsWindow::GraphCount; ++graph)
+            benchmark::DoNotOptimize(
+                graphs->Chart(static_cast<GraphsWindow::Graph>(graph))->RenderFromScratch());
+    }
+    state.counters["points"] =
+        static_cast<double>(graphs->Chart(GraphsWindow::Graph(0))->CurvePointCount());
+}
+BENCHMARK(GraphsScratch)->Arg(86400)->Arg(100000)->ArgName("steps")->Unit(benchmark::kMillisecond);
 
 void RunMemory(benchmark::State& state) {
     constexpr long Steps = 1000000;

@@ -9,6 +9,7 @@ VectorArrows::Situation RunModel::SituationAt(Observer observer, double time) co
 void RunModel::PublishReset(const RunState& state) {
     const RunState left = state_;
     state_ = state;
+    ++resets_;
     game_.Reset(state.motion, left.furthestQuarters > 0);
     emit WasReset();
     if (keeping_ && state.motion != left.motion) {

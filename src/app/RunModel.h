@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 // The run as every view reads it: the state the main window's run has
@@ -25,6 +26,9 @@ public:
     explicit RunModel(QObject* parent = nullptr);
 
     const RunState& State() const { return state_; }
+    // How many resets there have been: a view that stopped following the
+    // run knows by it whether what it holds is still of this run.
+    std::uint64_t Resets() const { return resets_; }
     const VectorChoice& Vectors() const { return vectors_; }
     // Quarters of a step the run goes on each tick: 1 (×¼), 2, 4 (×1), 8, 16 (×4).
     // A run starts at one step a tick, as designed.
@@ -102,6 +106,7 @@ signals:
 
 private:
     RunState state_;
+    std::uint64_t resets_ = 0;
     VectorChoice vectors_;
     int tempo_ = RunState::QuartersPerStep;
     bool running_ = false;

@@ -268,10 +268,17 @@ void ShowWindow::Open() {
                 side.view->Build(model_.State());
             built_ = true;
         }
-        // The whole trace since the last reset, stepped again as the main
-        // window stepped it.
-        FollowReset();
-        FollowStep();
+        if (followedReset_ == model_.Resets()) {
+            // The same run as when it closed: its charts go on from where
+            // they stood, which is what stepping them again from the start
+            // would give, without the stepping.
+            CatchUp();
+        } else {
+            // The whole trace since the last reset, stepped again as the
+            // main window stepped it.
+            FollowReset();
+            FollowStep();
+        }
     }
     if (isHidden())
         EnterFullScreen(ScreenForShow());
@@ -282,11 +289,23 @@ void ShowWindow::Open() {
 void ShowWindow::FollowReset() {
     if (!following_)
         return;
+    followedReset_ = model_.Resets();
     for (Side& side : sides_) {
         ResetSide(side);
         DrawSide(side);
     }
     WriteTime();
+}
+
+void ShowWindow::CatchUp() {
+    // What may have changed while closed without a reset, as each side shows
+    // it when following.
+    for (Side& side : sides_) {
+        for (void (RunView::*show)() : {&RunView::ShowCover, &RunView::ShowKept, &RunView::ShowInk,
+                                        &RunView::ShowRange, &RunView::ShowTarget})
+            (*side.view.*show)();
+    }
+    FollowStep();
 }
 
 void ShowWindow::FollowStep() {

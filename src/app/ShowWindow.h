@@ -82,6 +82,8 @@ private:
     // however far; the arrows on the moving point changed.
     void FollowReset();
     void FollowStep();
+    // Opened again on the run it closed on: each side from where it stood.
+    void CatchUp();
     void FollowVectors();
     void AddMenuEntries(Side& side);
     void ListScreens(QMenu& menu);
@@ -124,4 +126,6 @@ private:
     QSize normalSize_{ShowLayout::BoxWidth, ShowLayout::BoxHeight};
     bool built_ = false;     // the scenes' items are on the charts
     bool following_ = false; // and kept in step with the main window
+    // The reset the sides last followed; none before the first.
+    std::optional<std::uint64_t> followedReset_;
 };

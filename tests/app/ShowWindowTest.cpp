@@ -2,6 +2,7 @@
 #include "ChartMenu.h"
 #include "FormFixture.h"
 #include "PictureCheck.h"
+#include "RunModel.h"
 #include "ShowLayout.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -380,6 +382,45 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     EXPECT_TRUE(submenu(4)->actions()[3]->isChecked());
     const ChartItem& arrow = show->Chart(Observer::Rotating)->Overlay()[0];
     EXPECT_NEAR(arrow.X2 - arrow.X1, 2 * (before - arrow.X1), 1e-12);
+}
+
+// Opened again on the run it closed on, it goes on from where it stood: what
+// changed for every chart in between (the ink, the marks, the range, the
+// target, the cover) shows as in a window that stayed open.
+TEST_F(ShowWindowTest, ChangesWhileClosedShowWhenOpenedAgain) {
+    auto other = std::make_unique<TForm1>(application);
+    other->show();
+    std::array<TForm1*, 2> forms{form.get(), other.get()};
+    for (TForm1* f : forms)
+        f->CheckBox1->click();
+    ShowWindow* closed = OpenAtZoomOne(*form);
+    ShowWindow* open = OpenAtZoomOne(*other);
+    for (TForm1* f : forms)
+        Ticks(*f, 20);
+    // The cover last: it hides the ink and the marks.
+    const std::function<void(RunModel&)> changes[] = {
+        [](RunModel& m) {
+            m.SetInkShown(true);
+            m.SetMarksShown(true);
+        },
+        [](RunModel& m) { m.SetRange(ViewRange::Twenty); },
+        [](RunModel& m) {
+            m.SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
+        },
+        [](RunModel& m) { m.SetCovered(Observer::Inertial, true); },
+    };
+    for (const auto& change : changes) {
+        closed->close();
+        for (TForm1* f : forms) {
+            change(*f->Model());
+            Ticks(*f, 15);
+        }
+        EXPECT_EQ(OpenAtZoomOne(*form), closed);
+        for (const Observer o : {Observer::Inertial, Observer::Rotating}) {
+            EXPECT_EQ(closed->Chart(o)->ItemCount(), open->Chart(o)->ItemCount());
+            EXPECT_SAME_PICTURE(closed->Chart(o)->Picture(), open->Chart(o)->Picture());
+        }
+    }
 }
 
 // Closed, it leaves a change of vectors to the main window; opened again, it
