@@ -51,7 +51,6 @@ private:
     bool SaveGif(AnimationFrames& frames, const AnimationPlan& plan, const QString& path);
     bool SavePngs(AnimationFrames& frames, const AnimationPlan& plan, const QString& folder);
     AnimationDialog::Run RunFor(const Source& source) const;
-    AnimationPlan PlanFor(const AnimationChoice& choice) const;
     void Fail(const QString& message);
     // Qt's file dialog for the GIF or the frames' folder, from the last one.
     QString AskPath(bool gif);
