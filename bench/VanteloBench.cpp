@@ -26,7 +26,8 @@
 //                                   many steps: both charts take the whole trace
 //                                   and paint it (first_ms), and opening it again
 //                                   on the same run (again_ms)
-//   ShowScratch/<steps>             both charts of that show window painted
+//   ShowScratch/<steps>/<width>     both charts of that show window (full
+//                                   screen, or framed that wide) painted
 //                                   from scratch with the items the run left:
 //                                   what its pictures cost, the yardstick of
 //                                   opening it and of scrubbing with it open
@@ -406,8 +407,12 @@ void ShowScratch(benchmark::State& state) {
     for (long i = 0; i < state.range(0); ++i)
         form->Timer1Timer(nullptr);
     form->show();
-    // Opened as ShowOpen opens it, full screen.
+    // Opened as ShowOpen opens it, full screen, or framed as ScrubDrag has it.
     ShowWindow* show = form->OpenShowWindow();
+    if (const auto width = static_cast<int>(state.range(1)); width != 0) {
+        show->showNormal();
+        show->resize(width, width * 9 / 16);
+    }
     QApplication::processEvents();
     for (auto _ : state) {
         for (const Observer observer : {Observer::Inertial, Observer::Rotating})
@@ -416,7 +421,13 @@ void ShowScratch(benchmark::State& state) {
     state.counters["zoom"] = show->Chart(Observer::Rotating)->Zoom();
     state.counters["items"] = static_cast<double>(show->Chart(Observer::Rotating)->ItemCount());
 }
-BENCHMARK(ShowScratch)->Arg(86400)->Arg(864000)->ArgName("steps")->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowScratch)
+    ->Args({86400, 0})
+    ->Args({864000, 0})
+    ->Args({10000, 960})
+    ->Args({86400, 960})
+    ->ArgNames({"steps", "width"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A shown main window whose run has reached `steps` steps with the moving
 // point shown, taken there at once as the time bar takes it.
