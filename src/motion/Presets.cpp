@@ -15,19 +15,23 @@ std::span<const Preset> All() {
          QStringLiteral("Punkt startuje w spoczynku względem O'x'y', więc w Oxy biegnie po "
                         "prostej stycznej do okręgu o promieniu 5, a w O'x'y' kreśli "
                         "ewolwentę tego okręgu."),
-         {5, 0, 0, 2, 0.4}, std::nullopt},
+         {5, 0, 0, 2, 0.4},
+         std::nullopt},
         {QStringLiteral("Spoczynek w Oxy (okrąg w O'x'y')"),
          QStringLiteral("Punkt stoi w miejscu w Oxy, a obserwator w O'x'y' widzi, jak krąży "
                         "on po okręgu o promieniu 5 w stronę przeciwną do obrotu układu."),
-         {5, 0, 0, 0, 0.4}, std::nullopt},
+         {5, 0, 0, 0, 0.4},
+         std::nullopt},
         {QStringLiteral("Start ze środka (spirala Archimedesa)"),
          QStringLiteral("Punkt oddala się od środka po prostej ze stałą prędkością, a w O'x'y' "
                         "kreśli spiralę Archimedesa, której zwoje są równo od siebie oddalone."),
-         {0, 0, 1, 0, 0.4}, std::nullopt},
+         {0, 0, 1, 0, 0.4},
+         std::nullopt},
         {QStringLiteral("Bez obrotu (ω = 0)"),
          QStringLiteral("Układ O'x'y' się nie obraca, więc obaj obserwatorzy widzą ten sam "
                         "ruch jednostajny po prostej."),
-         {5, 0, 0, 2, 0}, std::nullopt},
+         {5, 0, 0, 2, 0},
+         std::nullopt},
         {QStringLiteral("Rzut do siebie (powrót po pół obrotu)"),
          QStringLiteral("Punkt rzucony z (5, 0) leci w Oxy po prostej przez środek, a w O'x'y' "
                         "zatacza pętlę i po pół obrotu układu, po t = π/ω ≈ 7,85 s, wraca w "
