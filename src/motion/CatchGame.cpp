@@ -19,7 +19,7 @@ QString Polish(double value) {
 }
 
 // A miss of less than a metre reads in centimetres' worth of decimals.
-QString Distance(double metres) {
+QString Metres(double metres) {
     return Polish(metres, metres < 1 ? 2 : 1);
 }
 
@@ -44,17 +44,17 @@ void CatchGame::Aim(const CatchTarget& target, const MotionParameters& motion) {
     target_ = target;
     attempt_ = 1;
     motion_ = motion;
-    Throw();
+    FindOutcome();
 }
 
 void CatchGame::Reset(const MotionParameters& motion, bool thrown) {
     if (thrown && target_.Chosen())
         ++attempt_;
     motion_ = motion;
-    Throw();
+    FindOutcome();
 }
 
-void CatchGame::Throw() {
+void CatchGame::FindOutcome() {
     ++throws_;
     outcome_.reset();
     if (target_.Chosen())
@@ -73,7 +73,7 @@ QString CatchGame::OutcomeText(const ClosestApproach::Result& outcome) {
     if (outcome.hit)
         return QStringLiteral("Trafienie! t = %1 s").arg(Polish(outcome.time, 1));
     return QStringLiteral("Chybienie o %1 m (najbliżej w chwili t = %2 s)")
-        .arg(Distance(outcome.distance), Polish(outcome.time, 1));
+        .arg(Metres(outcome.distance), Polish(outcome.time, 1));
 }
 
 QString CatchGame::BandText(double time) const {

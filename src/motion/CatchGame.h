@@ -44,7 +44,7 @@ public:
     QString Description(double time) const;
 
 private:
-    void Throw();
+    void FindOutcome();
 
     CatchTarget target_;
     MotionParameters motion_;
