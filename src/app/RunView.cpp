@@ -44,6 +44,13 @@ void AddPath(std::span<const Vector2> path, TColor color, std::uint8_t width,
         items.push_back(LineItem(path[k - 1], path[k], color, width));
 }
 
+// A small cross of lines about `at`, `arm` long each way: `pixel` is how
+// much of x and y a pixel spans.
+void AddCross(Vector2 at, double arm, Vector2 pixel, TColor color, std::vector<ChartItem>& items) {
+    items.push_back(LineItem({at.x - arm * pixel.x, at.y}, {at.x + arm * pixel.x, at.y}, color));
+    items.push_back(LineItem({at.x, at.y - arm * pixel.y}, {at.x, at.y + arm * pixel.y}, color));
+}
+
 // A band of text over the chart, hidden until wanted.
 QLabel* MakeBand(TPlotChart& chart, const QString& name) {
     auto* band = new BandLabel(&chart);
@@ -156,7 +163,9 @@ void RunView::ChangeRange(std::optional<double> halfWidth) {
     const RunState& run = model_.State();
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
     PlaceBands();
-    LayUnder(run); // the target's least ring and its marks are so many pixels
+    // The target's least ring and its marks are so many pixels.
+    if (model_.Game().Target().Chosen())
+        LayUnder(run);
     if (inkOn_) {
         ResetInk(run);
         ink_.Follow(timeline_.Steps(), time_);
@@ -180,6 +189,12 @@ void RunView::Reset(const RunState& run) {
     StartRange(run);
     scene_.Reset(chart_, run.motion.x0, run.motion.y0);
     Start(run);
+}
+
+void RunView::Restart(const RunState& run) {
+    SetView(SeenFrom(run), run.centred);
+    SetPointShown(run.pointShown);
+    Reset(run);
 }
 
 void RunView::Start(const RunState& run) {
@@ -306,8 +321,10 @@ void RunView::FollowOutcome() {
     outcome_->setText(reached ? game.BandText(time_) : QString());
     outcome_->setVisible(reached);
     PlaceBands();
-    // The closest approach, marked or not.
-    LayUnder(model_.State());
+    // The closest approach, marked or not; without a target there is none,
+    // and the kept runs under the trace stay as they were laid.
+    if (game.Target().Chosen())
+        LayUnder(model_.State());
 }
 
 void RunView::ShowTarget() {
@@ -378,12 +395,8 @@ void RunView::AddStillTarget(std::vector<ChartItem>& items) const {
     const Vector2 pixel = DataPerPixel();
     const double arm = 3 * chart_.Zoom();
     items.push_back(LineItem(ball, caught, TargetColor));
-    for (const Vector2 p : {ball, caught}) {
-        items.push_back(
-            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, TargetColor));
-        items.push_back(
-            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, TargetColor));
-    }
+    for (const Vector2 p : {ball, caught})
+        AddCross(p, arm, pixel, TargetColor, items);
 }
 
 void RunView::TakePrediction(Observer observer) {
@@ -505,10 +518,7 @@ void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
     number.TextSize = chart_.FontSize();
     for (std::size_t i = 0; i < seconds.size(); ++i) {
         const Vector2 p = places[i];
-        overlay.push_back(
-            LineItem({p.x - arm * pixel.x, p.y}, {p.x + arm * pixel.x, p.y}, MarkColor));
-        overlay.push_back(
-            LineItem({p.x, p.y - arm * pixel.y}, {p.x, p.y + arm * pixel.y}, MarkColor));
+        AddCross(p, arm, pixel, MarkColor, overlay);
         if (seconds[i] % every != 0)
             continue;
         number.X1 = p.x + 1.2 * size * pixel.x;

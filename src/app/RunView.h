@@ -71,6 +71,9 @@ public:
     void SetPointShown(bool shown);
     // Back to the run's start: the items where they start, no trace.
     void Reset(const RunState& run);
+    // The view laid out as the run has it (its observer's ranges, the origin,
+    // the moving point), then back at its start.
+    void Restart(const RunState& run);
     // The run `quarters` quarter steps from its start, however far from the
     // instant shown. Raises as the motion step does, the view as far as the
     // steps got.
