@@ -109,9 +109,18 @@ void AnimationDialog::SetChoice(const AnimationChoice& choice) {
 }
 
 AnimationPlan AnimationDialog::Plan() const {
-    const AnimationChoice choice = Choice();
-    return {choice.fps, choice.tempoInUse ? run_.speed : 1.0,
-            choice.wholeRun ? run_.furthest : run_.shown};
+    return PlanOf(Choice(), run_);
+}
+
+AnimationPlan AnimationDialog::PlanOf(const AnimationChoice& choice, const Run& run) {
+    return {choice.fps, choice.tempoInUse ? run.speed : 1.0,
+            choice.wholeRun ? run.furthest : run.shown};
+}
+
+QString AnimationDialog::TooLong() {
+    return QStringLiteral("Animacja miałaby ponad %1 klatek: wybierz krótszy zakres, szybsze "
+                          "tempo albo mniej klatek na sekundę.")
+        .arg(AnimationPlan::MostFrames);
 }
 
 void AnimationDialog::Summarise() {
@@ -125,16 +134,12 @@ void AnimationDialog::Summarise() {
         size_->setCurrentIndex(DesignedSize);
     const AnimationPlan plan = Plan();
     const std::int64_t frames = plan.Frames();
-    const bool fits = frames > 0 && frames <= AnimationPlan::MostFrames;
-    if (fits) {
+    if (plan.Fits()) {
         summary_->setText(QStringLiteral("%1 klatek, %2 s animacji.")
                               .arg(frames)
                               .arg(Seconds(static_cast<double>(frames) / plan.fps)));
     } else {
-        summary_->setText(
-            QStringLiteral("Animacja miałaby ponad %1 klatek: wybierz krótszy zakres, szybsze "
-                           "tempo albo mniej klatek na sekundę.")
-                .arg(AnimationPlan::MostFrames));
+        summary_->setText(TooLong());
     }
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(fits);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(plan.Fits());
 }

@@ -41,6 +41,10 @@ public:
     void SetChoice(const AnimationChoice& choice);
     // The instants the choice shows.
     AnimationPlan Plan() const;
+    // The instants `choice` shows of `run`.
+    static AnimationPlan PlanOf(const AnimationChoice& choice, const Run& run);
+    // Why a plan that does not fit is refused.
+    static QString TooLong();
 
     QComboBox* PictureBox() const { return picture_; }
     QComboBox* SpanBox() const { return span_; }

@@ -70,9 +70,7 @@ void AnimationFrames::AddChart(std::optional<Observer> observer, QRect place, do
     const RunState& run = model_.State();
     // As the show window builds and resets a side.
     view.Build(run);
-    view.SetView(view.SeenFrom(run), run.centred);
-    view.SetPointShown(run.pointShown);
-    view.Reset(run);
+    view.Restart(run);
     // What the model has on for every chart, as a window shows it.
     view.ShowInk();
     view.ShowTarget();

@@ -87,13 +87,9 @@ QString AnimationSaver::AskPath(bool gif) {
 
 bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source,
                           const QString& path) {
-    const AnimationDialog::Run facts = RunFor(source);
-    const AnimationPlan plan{choice.fps, choice.tempoInUse ? facts.speed : 1.0,
-                             choice.wholeRun ? facts.furthest : facts.shown};
-    if (plan.Frames() <= 0 || plan.Frames() > AnimationPlan::MostFrames) {
-        Fail(QStringLiteral("Animacja miałaby ponad %1 klatek: wybierz krótszy zakres, szybsze "
-                            "tempo albo mniej klatek na sekundę.")
-                 .arg(AnimationPlan::MostFrames));
+    const AnimationPlan plan = AnimationDialog::PlanOf(choice, RunFor(source));
+    if (!plan.Fits()) {
+        Fail(AnimationDialog::TooLong());
         return false;
     }
     const QWidget& window = *source.chart->window();

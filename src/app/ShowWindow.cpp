@@ -343,10 +343,7 @@ void ShowWindow::FollowVectors() {
 }
 
 void ShowWindow::ResetSide(Side& side) {
-    const RunState& run = model_.State();
-    side.view->SetView(side.observer, run.centred);
-    side.view->SetPointShown(run.pointShown);
-    side.view->Reset(run);
+    side.view->Restart(model_.State());
 }
 
 void ShowWindow::MoveSide(Side& side) {

@@ -18,6 +18,8 @@ struct AnimationPlan {
     // The frames from 0 to the last at or before `end`; none when nothing
     // is a number or the speed is not positive.
     std::int64_t Frames() const;
+    // Whether it has frames, and no more than the most.
+    bool Fits() const { return Frames() > 0 && Frames() <= MostFrames; }
     double TimeOf(std::int64_t frame) const;
     // How long the frame is shown, in hundredths of a second.
     int DelayOf(std::int64_t frame) const;
