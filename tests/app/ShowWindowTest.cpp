@@ -88,6 +88,26 @@ protected:
         QApplication::processEvents();
         return show;
     }
+    // Two main windows with the moving point, each with its show window
+    // open at zoom 1: the first's to be closed and opened again, the
+    // other's to stay open, as the reference.
+    struct Twins {
+        std::unique_ptr<TForm1> other;
+        std::array<TForm1*, 2> forms{};
+        ShowWindow* closed = nullptr;
+        ShowWindow* open = nullptr;
+    };
+    Twins TwinShows() {
+        Twins twins;
+        twins.other = std::make_unique<TForm1>(application);
+        twins.other->show();
+        twins.forms = {form.get(), twins.other.get()};
+        for (TForm1* f : twins.forms)
+            f->CheckBox1->click();
+        twins.closed = OpenAtZoomOne(*form);
+        twins.open = OpenAtZoomOne(*twins.other);
+        return twins;
+    }
 };
 
 TEST_F(ShowWindowTest, AtZoomOneEachChartIsTheMainChartForItsObserver) {
@@ -169,13 +189,8 @@ TEST_F(ShowWindowTest, OpenedLateShowsTheWholeTraceAndFollowsFromThere) {
 // Closed, the window follows nothing, so it costs nothing on a tick; opened
 // again, it shows the whole run as one that stayed open.
 TEST_F(ShowWindowTest, ClosedItRestsAndOpenedAgainItShowsTheWholeRun) {
-    auto other = std::make_unique<TForm1>(application);
-    other->show();
-    std::array<TForm1*, 2> forms{form.get(), other.get()};
-    for (TForm1* f : forms)
-        f->CheckBox1->click();
-    ShowWindow* closed = OpenAtZoomOne(*form);
-    ShowWindow* open = OpenAtZoomOne(*other);
+    const Twins twins = TwinShows();
+    const auto& [other, forms, closed, open] = twins;
     for (TForm1* f : forms) {
         QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
         Ticks(*f, 10);
@@ -388,13 +403,8 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
 // changed for every chart in between (the ink, the marks, the range, the
 // target, the cover) shows as in a window that stayed open.
 TEST_F(ShowWindowTest, ChangesWhileClosedShowWhenOpenedAgain) {
-    auto other = std::make_unique<TForm1>(application);
-    other->show();
-    std::array<TForm1*, 2> forms{form.get(), other.get()};
-    for (TForm1* f : forms)
-        f->CheckBox1->click();
-    ShowWindow* closed = OpenAtZoomOne(*form);
-    ShowWindow* open = OpenAtZoomOne(*other);
+    const Twins twins = TwinShows();
+    const auto& [other, forms, closed, open] = twins;
     for (TForm1* f : forms)
         Ticks(*f, 20);
     // The cover last: it hides the ink and the marks.
