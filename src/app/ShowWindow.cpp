@@ -11,6 +11,7 @@
 #include "ShowScreens.h"
 #include "TPlotChart.h"
 #include "TargetEntries.h"
+#include "TimeBar.h"
 #include "TimeBarStyle.h"
 #include "TimeControl.h"
 #include "TimeEntries.h"
@@ -63,7 +64,7 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     timeLabel_ = new QLabel(this);
     timeLabel_->setAlignment(Qt::AlignCenter);
     timeLabel_->setAccessibleName(QStringLiteral("Czas"));
-    bar_ = new QSlider(Qt::Horizontal, this);
+    bar_ = new ::TimeBar(this);
     bar_->setAccessibleName(QStringLiteral("Pasek czasu"));
     // Made after the bar, so that it goes after it too.
     barStyle_ = new TimeBarStyle;
