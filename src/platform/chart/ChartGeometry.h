@@ -22,6 +22,14 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// A run of pixels along one row, from `left` to `right` inclusive.
+struct PixelSpan {
+    int y = 0;
+    int left = 0;
+    int right = -1;
+    bool operator==(const PixelSpan&) const = default;
+};
+
 // Inclusive pixel rectangle.
 struct PixelRect {
     int left = 0;

@@ -276,7 +276,10 @@ void ChartPainter::PaintMark(const ChartItem& item) {
 
 void ChartPainter::PaintEllipse(const ChartItem& item) {
     const int width = std::max<int>(item.LineWidth, 1) * scale_;
-    const PixelRect plot = PlotRect();
+    const PixelRect area = PlotRect();
+    const PixelRect plot{std::max(area.left, 0), std::max(area.top, 0),
+                         std::min(area.right, image_.width() - 1),
+                         std::min(area.bottom, image_.height() - 1)};
     const long double box[] = {mapping_.ColumnF(item.X1), mapping_.RowF(item.Y1),
                                mapping_.ColumnF(item.X2), mapping_.RowF(item.Y2)};
     // An outline reaching this far beyond the picture would not fit a
@@ -285,7 +288,7 @@ void ChartPainter::PaintEllipse(const ChartItem& item) {
     for (const long double edge : box)
         if (!(std::fabs(edge) < Far))
             return;
-    PutPixels(EllipsePixels(box[0], box[1], box[2], box[3], width, plot), item.Color, 1, 0, plot);
+    PutSpans(EllipseSpans(box[0], box[1], box[2], box[3], width, plot), item.Color);
 }
 
 void ChartPainter::PaintLine(const ChartItem& item) {
@@ -620,6 +623,30 @@ void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int si
         break;
     case Layering::Top:
         PutBlocks<Layering::Top>(pixels, color, size, before, clip);
+        break;
+    }
+}
+
+template <Layering L> void ChartPainter::PutRuns(std::span<const PixelSpan> spans, TColor color) {
+    for (const PixelSpan& span : spans) {
+        for (int x = span.left; x <= span.right; ++x)
+            PlotAs<L>(x, span.y, color);
+    }
+}
+
+void ChartPainter::PutSpans(std::span<const PixelSpan> spans, TColor color) {
+    switch (layering_) {
+    case Layering::Plain:
+        PutRuns<Layering::Plain>(spans, color);
+        break;
+    case Layering::Over:
+        PutRuns<Layering::Over>(spans, color);
+        break;
+    case Layering::Under:
+        PutRuns<Layering::Under>(spans, color);
+        break;
+    case Layering::Top:
+        PutRuns<Layering::Top>(spans, color);
         break;
     }
 }

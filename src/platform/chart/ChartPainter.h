@@ -112,6 +112,9 @@ private:
     template <Layering L>
     void PutBlocks(std::span<const Pixel> pixels, TColor color, int size, int before,
                    PixelRect clip);
+    // Paints runs of pixels lying within the picture, as given.
+    void PutSpans(std::span<const PixelSpan> spans, TColor color);
+    template <Layering L> void PutRuns(std::span<const PixelSpan> spans, TColor color);
     // Plot, with what the layering asks settled when compiled.
     template <Layering L> void PlotAs(int x, int y, TColor color);
     // The plotting area with its border blocks, where items may paint.

@@ -15,21 +15,21 @@ double HalfWidthAt(double rx, double ry, double dy) {
 }
 
 // The pixels of row `y` whose centres lie from `from` to `to`, within the clip.
-void AddSpan(double from, double to, int y, PixelRect clip, std::vector<Pixel>& pixels) {
+void AddSpan(double from, double to, int y, PixelRect clip, std::vector<PixelSpan>& spans) {
     const auto first = static_cast<int>(std::max<double>(std::ceil(from), clip.left));
     const auto last = static_cast<int>(std::min<double>(std::floor(to), clip.right));
-    for (int x = first; x <= last; ++x)
-        pixels.push_back({x, y});
+    if (first <= last)
+        spans.push_back({y, first, last});
 }
 
 } // namespace
 
-std::vector<Pixel> EllipsePixels(long double left, long double top, long double right,
-                                 long double bottom, int width, PixelRect clip) {
-    std::vector<Pixel> pixels;
+std::vector<PixelSpan> EllipseSpans(long double left, long double top, long double right,
+                                    long double bottom, int width, PixelRect clip) {
+    std::vector<PixelSpan> spans;
     for (const long double v : {left, top, right, bottom})
         if (!std::isfinite(v))
-            return pixels;
+            return spans;
     // Within a billion pixels every place is a double to far less than a pixel.
     const auto cx = static_cast<double>((left + right) / 2);
     const auto cy = static_cast<double>((top + bottom) / 2);
@@ -42,6 +42,8 @@ std::vector<Pixel> EllipsePixels(long double left, long double top, long double 
     const double innerX = rx - half, innerY = ry - half;
     const auto firstRow = static_cast<int>(std::max<double>(std::ceil(cy - outerY), clip.top));
     const auto lastRow = static_cast<int>(std::min<double>(std::floor(cy + outerY), clip.bottom));
+    if (firstRow <= lastRow)
+        spans.reserve(2 * static_cast<std::size_t>(lastRow - firstRow + 1));
     for (int y = firstRow; y <= lastRow; ++y) {
         const double dy = y - cy;
         const double outer = HalfWidthAt(outerX, outerY, dy);
@@ -50,11 +52,11 @@ std::vector<Pixel> EllipsePixels(long double left, long double top, long double 
             continue;
         // Near the inner ellipse's top and bottom the two spans meet.
         if (inner < 0 || std::floor(cx - inner) + 1 >= std::ceil(cx + inner)) {
-            AddSpan(cx - outer, cx + outer, y, clip, pixels);
+            AddSpan(cx - outer, cx + outer, y, clip, spans);
         } else {
-            AddSpan(cx - outer, cx - inner, y, clip, pixels);
-            AddSpan(cx + inner, cx + outer, y, clip, pixels);
+            AddSpan(cx - outer, cx - inner, y, clip, spans);
+            AddSpan(cx + inner, cx + outer, y, clip, spans);
         }
     }
-    return pixels;
+    return spans;
 }
