@@ -66,6 +66,10 @@ QString TextOf(const GraphSample& at, int tempo, bool covered) {
 // The span grown to hold those of `values` a chart can draw: a value that
 // overflowed leaves the others their place on the scale.
 RangeGrowth::Span GrownToHold(RangeGrowth::Span span, std::initializer_list<double> values) {
+    // Most samples lie within the span already: nothing to work out.
+    if (std::all_of(values.begin(), values.end(),
+                    [span](double v) { return v >= span.lo && v <= span.hi; }))
+        return span;
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (const double value : values) {

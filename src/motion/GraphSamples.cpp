@@ -66,16 +66,23 @@ GraphSample GraphSamples::Sampled(double time, std::ptrdiff_t reference) const {
     GraphSample sample;
     sample.time = time;
     sample.distance = Length(inertial.place);
-    // In Oxy the velocity is v itself, whose length is worked out once.
+    // In Oxy the velocity is v itself, whose length is worked out once. In
+    // O'x'y' it is v - omega z x r turned back by omega t, and turning keeps
+    // a length: no angle need be worked out for it.
     sample.speedInertial = speed_;
-    sample.speedRotating = Length(MotionIn(motion_, Observer::Rotating, time).velocity);
+    const double w = motion_.omega;
+    sample.speedRotating =
+        Length({motion_.vx + w * inertial.place.y, motion_.vy - w * inertial.place.x});
     if (AtOrigin(sample.distance, time))
         return sample;
     sample.hasAngle = true;
     sample.angleInertial = Direction(inertial.place);
     if (reference != None) {
         const double previous = samples_[static_cast<std::size_t>(reference)].angleInertial;
-        sample.angleInertial = previous + std::remainder(sample.angleInertial - previous, 360.0);
+        // Within half a turn the remainder is the difference itself, exactly.
+        const double turn = sample.angleInertial - previous;
+        sample.angleInertial =
+            previous + (std::fabs(turn) <= 180.0 ? turn : std::remainder(turn, 360.0));
     }
     sample.angleRotating = sample.angleInertial - motion_.omega * time * DegreesPerRadian;
     return sample;
