@@ -300,10 +300,10 @@ void ShowWindow::FollowReset() {
 
 void ShowWindow::CatchUp() {
     // What may have changed while closed without a reset, as each side shows
-    // it when following.
+    // it when following; showing the target lays the kept runs as well.
     for (Side& side : sides_) {
-        for (void (RunView::*show)() : {&RunView::ShowCover, &RunView::ShowKept, &RunView::ShowInk,
-                                        &RunView::ShowRange, &RunView::ShowTarget})
+        for (void (RunView::*show)() :
+             {&RunView::ShowCover, &RunView::ShowInk, &RunView::ShowRange, &RunView::ShowTarget})
             (*side.view.*show)();
     }
     FollowStep();

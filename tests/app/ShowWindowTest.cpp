@@ -4,6 +4,7 @@
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
+#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -405,9 +406,17 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
 TEST_F(ShowWindowTest, ChangesWhileClosedShowWhenOpenedAgain) {
     const Twins twins = TwinShows();
     const auto& [other, forms, closed, open] = twins;
-    for (TForm1* f : forms)
+    for (TForm1* f : forms) {
+        // A run kept under the trace: another ω, as a teacher types it, and Wyczyść.
+        f->Model()->SetKeeping(true);
         Ticks(*f, 20);
-    // The cover last: it hides the ink and the marks.
+        f->NumEdit5->SetText(QStringLiteral("0.20"));
+        f->SpeedButton4->click();
+        Ticks(*f, 20);
+    }
+    ASSERT_EQ(form->Model()->Kept().Runs().size(), 1u);
+    // The target turns the kept run grey; the cover last: it hides the ink
+    // and the marks.
     const std::function<void(RunModel&)> changes[] = {
         [](RunModel& m) {
             m.SetInkShown(true);
@@ -417,6 +426,7 @@ TEST_F(ShowWindowTest, ChangesWhileClosedShowWhenOpenedAgain) {
         [](RunModel& m) {
             m.SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
         },
+        [](RunModel& m) { m.ClearKept(); },
         [](RunModel& m) { m.SetCovered(Observer::Inertial, true); },
     };
     for (const auto& change : changes) {
