@@ -66,10 +66,6 @@ protected:
         QApplication::setActiveWindow(form.get());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // The start values seen from O'x'y' with the point and its trace.
     static void Prepare(TForm1& f) {
         f.CheckBox1->click();

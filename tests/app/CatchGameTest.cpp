@@ -40,10 +40,6 @@ protected:
         FormTest::SetUp();
         QApplication::setActiveWindow(form.get());
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // The entry of the menu's example named so.
     QAction* Example(const QString& name) const {
         for (QAction* entry : form->ChartEntries()->PresetsMenu()->actions())

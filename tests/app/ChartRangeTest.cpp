@@ -29,10 +29,6 @@ namespace {
 
 class ChartRangeTest : public FormTest {
 protected:
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // "Zakres wykresu" ▸ `text` in `chart`'s menu, chosen as a user does.
     static void ChooseRange(TPlotChart& chart, const QString& text) {
         QMenu* ranges = nullptr;

@@ -33,10 +33,6 @@ protected:
         QApplication::processEvents();
         return f.OpenedGraphsWindow();
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     void Key(Qt::Key key) {
         QApplication::setActiveWindow(graphs);
         QTest::keyClick(graphs, key);

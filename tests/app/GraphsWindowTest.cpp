@@ -34,10 +34,6 @@ protected:
         FormTest::SetUp();
         QApplication::setActiveWindow(form.get());
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     static void Key(QWidget* window, Qt::Key key) {
         QTest::keyClick(window, key);
         QApplication::processEvents();

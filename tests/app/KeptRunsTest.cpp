@@ -28,10 +28,6 @@ namespace {
 
 class KeptRunsTest : public FormTest {
 protected:
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // Another ω, as a teacher types it, and Wyczyść.
     static void ChangeOmega(TForm1& f, const QString& omega) {
         f.NumEdit5->SetText(omega);

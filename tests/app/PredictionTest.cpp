@@ -37,10 +37,6 @@ protected:
         f.ChartEntries()->VectorEntry(VectorChoice::Velocity)->setChecked(true);
         Ticks(f, 30);
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     std::unique_ptr<TForm1> Twin() {
         auto twin = std::make_unique<TForm1>(application);
         twin->show();

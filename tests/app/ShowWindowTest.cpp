@@ -68,10 +68,6 @@ TEST(ShowLayoutTest, ZoomIsTheLargestThatFitsDownToTheSmallestBox) {
 
 class ShowWindowTest : public FormTest {
 protected:
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // A second main window in the other observer, as the reference for the
     // show window's other chart.
     std::unique_ptr<TForm1> Reference(Observer observer) {

@@ -50,10 +50,6 @@ protected:
         other->show();
         return other;
     }
-    static void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     // The run's view; its ticks are the test's own, so no real tick comes
     // in while a menu is open.
     static void Prepare(TForm1& f, Observer observer, bool centred) {

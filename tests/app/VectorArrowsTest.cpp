@@ -31,10 +31,6 @@ constexpr std::array AllVectors{Vector::Velocity, Vector::Coriolis, Vector::Cent
 class VectorArrowsTest : public FormTest {
 protected:
     QAction* Entry(Vector vector) { return form->ChartEntries()->VectorEntry(vector); }
-    void Ticks(TForm1& f, int count) {
-        for (int i = 0; i < count; ++i)
-            emit f.Timer1->OnTimer();
-    }
     void ObserverRotating(TForm1& f) {
         QTest::mouseClick(f.RadioGroup1->Button(1), Qt::LeftButton);
     }
