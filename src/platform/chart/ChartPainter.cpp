@@ -605,26 +605,30 @@ void ChartPainter::PutBlocks(std::span<const Pixel> pixels, TColor color, int si
     }
 }
 
-void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
-                             PixelRect clip) {
-    clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image_.width() - 1),
-            std::min(clip.bottom, image_.height() - 1)};
+template <class Paint> void ChartPainter::Layered(Paint paint) {
     // The layering is the same for every pixel of an item: settled once here,
     // it leaves the inner loop a few instructions a pixel.
     switch (layering_) {
     case Layering::Plain:
-        PutBlocks<Layering::Plain>(pixels, color, size, before, clip);
+        paint.template operator()<Layering::Plain>();
         break;
     case Layering::Over:
-        PutBlocks<Layering::Over>(pixels, color, size, before, clip);
+        paint.template operator()<Layering::Over>();
         break;
     case Layering::Under:
-        PutBlocks<Layering::Under>(pixels, color, size, before, clip);
+        paint.template operator()<Layering::Under>();
         break;
     case Layering::Top:
-        PutBlocks<Layering::Top>(pixels, color, size, before, clip);
+        paint.template operator()<Layering::Top>();
         break;
     }
+}
+
+void ChartPainter::PutPixels(std::span<const Pixel> pixels, TColor color, int size, int before,
+                             PixelRect clip) {
+    clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, image_.width() - 1),
+            std::min(clip.bottom, image_.height() - 1)};
+    Layered([&]<Layering L>() { PutBlocks<L>(pixels, color, size, before, clip); });
 }
 
 template <Layering L> void ChartPainter::PutRuns(std::span<const PixelSpan> spans, TColor color) {
@@ -635,20 +639,7 @@ template <Layering L> void ChartPainter::PutRuns(std::span<const PixelSpan> span
 }
 
 void ChartPainter::PutSpans(std::span<const PixelSpan> spans, TColor color) {
-    switch (layering_) {
-    case Layering::Plain:
-        PutRuns<Layering::Plain>(spans, color);
-        break;
-    case Layering::Over:
-        PutRuns<Layering::Over>(spans, color);
-        break;
-    case Layering::Under:
-        PutRuns<Layering::Under>(spans, color);
-        break;
-    case Layering::Top:
-        PutRuns<Layering::Top>(spans, color);
-        break;
-    }
+    Layered([&]<Layering L>() { PutRuns<L>(spans, color); });
 }
 
 bool ChartPainter::Admits(qsizetype at) const {

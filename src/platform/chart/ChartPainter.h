@@ -115,6 +115,8 @@ private:
     // Paints runs of pixels lying within the picture, as given.
     void PutSpans(std::span<const PixelSpan> spans, TColor color);
     template <Layering L> void PutRuns(std::span<const PixelSpan> spans, TColor color);
+    // Calls `paint.operator()<L>()` with the painter's layering as L.
+    template <class Paint> void Layered(Paint paint);
     // Plot, with what the layering asks settled when compiled.
     template <Layering L> void PlotAs(int x, int y, TColor color);
     // The plotting area with its border blocks, where items may paint.
