@@ -146,6 +146,15 @@ std::unique_ptr<TForm1> FormWithTrace(TApplication& application, int observer, l
     return form;
 }
 
+// A tick as the window's timer gives it, each iteration: the step, and the
+// event processing that puts its pictures into the windows' backing stores.
+void TimerTicks(benchmark::State& state, TForm1& form) {
+    for (auto _ : state) {
+        emit form.Timer1->OnTimer();
+        QApplication::processEvents();
+    }
+}
+
 void MotionStep(benchmark::State& state) {
     TApplication application;
     auto form = FormWithTrace(application, static_cast<int>(state.range(0)), state.range(1));
@@ -175,10 +184,7 @@ void WindowTick(benchmark::State& state) {
     auto form = FormWithTrace(application, 0, state.range(0));
     form->show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["items"] = static_cast<double>(form->PlotChart1->ItemCount());
 }
 BENCHMARK(WindowTick)->Arg(0)->Arg(100000)->ArgName("trace")->Unit(benchmark::kMicrosecond);
@@ -192,10 +198,7 @@ void ShowTick(benchmark::State& state) {
     const int width = static_cast<int>(state.range(1));
     show->resize(width, width * 9 / 16);
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["zoom"] = show->Chart(Observer::Inertial)->Zoom();
 }
 // At 1920 x 1080 the charts are painted at zoom 2, with four times the pixels
@@ -505,10 +508,7 @@ void GraphsTick(benchmark::State& state) {
     auto form = FormAtStep(application, state.range(0));
     form->OpenGraphsWindow();
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["samples"] = static_cast<double>(form->OpenedGraphsWindow()->SampleCount());
 }
 BENCHMARK(GraphsTick)->Arg(1000)->Arg(86400)->ArgName("steps")->Unit(benchmark::kMicrosecond);
@@ -525,10 +525,7 @@ void KeptRunsTick(benchmark::State& state) {
         form->SpeedButton4->click();
     }
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["underlay"] = static_cast<double>(form->PlotChart1->UnderlaySize());
 }
 BENCHMARK(KeptRunsTick)->Arg(0)->Arg(5)->ArgName("kept")->Unit(benchmark::kMicrosecond);
@@ -540,10 +537,7 @@ void InkTick(benchmark::State& state) {
     form->Time()->GoToStep(state.range(0));
     form->Model()->SetInkShown(state.range(1) != 0);
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["overlay"] = static_cast<double>(form->PlotChart1->Overlay().size());
 }
 BENCHMARK(InkTick)
@@ -575,10 +569,7 @@ void TargetTick(benchmark::State& state) {
     if (state.range(1) != 0)
         form->Model()->SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
     QApplication::processEvents();
-    for (auto _ : state) {
-        emit form->Timer1->OnTimer();
-        QApplication::processEvents();
-    }
+    TimerTicks(state, *form);
     state.counters["overlay"] = static_cast<double>(form->PlotChart1->Overlay().size());
 }
 BENCHMARK(TargetTick)
