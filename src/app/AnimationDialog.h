@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnimationPlan.h"
+#include "ShowLayout.h"
 
 #include <QDialog>
 #include <QSize>
@@ -33,7 +34,7 @@ public:
         double shown = 0.0;
         double furthest = 0.0;
         double speed = 1.0;
-        QSize chartSize{460, 474};
+        QSize chartSize{ShowLayout::ChartWidth, ShowLayout::ChartHeight};
     };
     AnimationDialog(const Run& run, QWidget* parent);
 

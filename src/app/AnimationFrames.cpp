@@ -10,13 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The layout size of a chart, as the main window and the show window have it.
-constexpr QSize ChartLayout(460, 474);
-
-} // namespace
-
 AnimationFrames::AnimationFrames(RunModel& model, const Look& look) : model_(model), look_(look) {
     if (look_.picture == Picture::BothFrames) {
         const ShowLayout layout = ShowLayout::For(look_.size);
@@ -39,9 +32,10 @@ AnimationFrames::AnimationFrames(RunModel& model, const Look& look) : model_(mod
         AddChart(look_.observer, QRect(QPoint(0, 0), look_.size), look_.ownZoom);
     } else {
         // As large as the frame holds, in the middle of it.
-        const double zoom = std::min(double(look_.size.width()) / ChartLayout.width(),
-                                     double(look_.size.height()) / ChartLayout.height());
-        const QSize chart = (QSizeF(ChartLayout) * zoom).toSize();
+        const double zoom = std::min(double(look_.size.width()) / ShowLayout::ChartWidth,
+                                     double(look_.size.height()) / ShowLayout::ChartHeight);
+        const QSize chart =
+            (QSizeF(ShowLayout::ChartWidth, ShowLayout::ChartHeight) * zoom).toSize();
         AddChart(look_.observer,
                  QRect(QPoint((look_.size.width() - chart.width()) / 2,
                               (look_.size.height() - chart.height()) / 2),

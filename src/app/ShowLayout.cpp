@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int ChartWidth = 460;
-constexpr int ChartHeight = 474;
 constexpr int Side = 10;
 constexpr int Gap = 20;
 constexpr int TitleBand = 30;

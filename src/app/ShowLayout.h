@@ -17,6 +17,9 @@
 struct ShowLayout {
     static constexpr int BoxWidth = 960;
     static constexpr int BoxHeight = 540;
+    // Each chart, as the main window's designed one.
+    static constexpr int ChartWidth = 460;
+    static constexpr int ChartHeight = 474;
     // The smallest zoom: the box at 640 x 360.
     static constexpr double SmallestZoom = 2.0 / 3.0;
 
