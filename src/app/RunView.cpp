@@ -90,13 +90,10 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
     QObject::connect(picker_, &TargetPicker::Picked, picker_,
                      [this](Vector2 place) { PickTarget(place); });
     QObject::connect(pen_, &PredictionPen::ChartResized, pen_, [this] {
-        PlaceBands();
+        FitPixels(model_.State());
         // Kept as finely as the chart's new pixels.
         if (inkOn_)
             ShowInk();
-        // The target's least ring and its marks are so many pixels.
-        if (model_.Game().Target().Chosen())
-            LayUnder(model_.State());
     });
 }
 
@@ -162,10 +159,7 @@ void RunView::ChangeRange(std::optional<double> halfWidth) {
         timeline_.ScaleFrame(scene_, scene_.Scale() / before);
     const RunState& run = model_.State();
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
-    PlaceBands();
-    // The target's least ring and its marks are so many pixels.
-    if (model_.Game().Target().Chosen())
-        LayUnder(run);
+    FitPixels(run);
     if (inkOn_) {
         ResetInk(run);
         ink_.Follow(timeline_.Steps(), time_);
@@ -287,6 +281,13 @@ void RunView::Cover(Observer observer) {
     Overlay();
     outcomeSaid_.reset();
     FollowOutcome();
+}
+
+void RunView::FitPixels(const RunState& run) {
+    PlaceBands();
+    // The target's least ring and its marks are so many pixels.
+    if (model_.Game().Target().Chosen())
+        LayUnder(run);
 }
 
 void RunView::PlaceBands() {

@@ -140,6 +140,9 @@ private:
     // apart as their numbers need.
     void AddTimeMarks(std::vector<ChartItem>& overlay) const;
     void HidePointWhileCovered();
+    // What is sized in the chart's pixels, for new ones: the bands, and the
+    // target's ring and marks.
+    void FitPixels(const RunState& run);
     // The cover's band and the outcome's, in one place: never both shown.
     void PlaceBands();
     // The outcome's band as the game has it at the instant shown.
