@@ -198,12 +198,11 @@ void RunView::Start(const RunState& run) {
     time_ = 0.0;
     // Every change of the view or of the parameters comes with a reset.
     view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    // The cover follows the game's outcome afresh too.
     Cover(SeenFrom(run));
-    ShowKept(run);
+    ShowKeptBesideTarget(run);
     if (inkOn_)
         ResetInk(run);
-    outcomeSaid_.reset();
-    FollowOutcome();
 }
 
 MotionInput RunView::InputFor(const RunState& run) const {
@@ -332,7 +331,7 @@ void RunView::ShowTarget() {
     picker_->SetPicking(model_.Picking());
     outcomeSaid_.reset();
     // The earlier attempts in grey, or back in their shades.
-    ShowKept();
+    ShowKeptBesideTarget(model_.State());
     Overlay();
     FollowOutcome();
     Describe();
@@ -457,14 +456,28 @@ void RunView::ShowKept() {
 }
 
 void RunView::ShowKept(const RunState& run) {
+    if (ShowKeptLegend(run))
+        LayUnder(run);
+}
+
+void RunView::ShowKeptBesideTarget(const RunState& run) {
+    // With a target, following its outcome lays the kept runs under the
+    // trace together with its still parts.
+    if (model_.Game().Target().Chosen())
+        ShowKeptLegend(run);
+    else
+        ShowKept(run);
+}
+
+bool RunView::ShowKeptLegend(const RunState& run) {
     const std::span<const KeptRuns::Run> kept = model_.Kept().Runs();
     if (kept.empty() && chart_.UnderlaySize() == 0)
-        return; // as designed: no legend, nothing under the trace
+        return false; // as designed: no legend, nothing under the trace
     std::vector<ChartLegendEntry> legend;
     for (std::size_t i = 0; i < kept.size(); ++i)
         legend.push_back({KeptShade(i), KeptRuns::Difference(kept[i].motion, run.motion)});
     chart_.SetLegend(std::move(legend));
-    LayUnder(run);
+    return true;
 }
 
 TColor RunView::KeptShade(std::size_t run) const {

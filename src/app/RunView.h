@@ -155,6 +155,12 @@ private:
     void AddStillTarget(std::vector<ChartItem>& items) const;
     // What lies under the trace: the kept runs and the target's still parts.
     void LayUnder(const RunState& run);
+    // The kept runs' legend and paths, where the target's outcome does not
+    // lay them already.
+    void ShowKeptBesideTarget(const RunState& run);
+    // The kept runs' legend; false when there is nothing kept and nothing
+    // under the trace, as designed.
+    bool ShowKeptLegend(const RunState& run);
     TColor KeptShade(std::size_t run) const;
     // The place in O'x'y' under a click at `place` in this chart's data.
     void PickTarget(Vector2 place);
