@@ -41,8 +41,7 @@ AnimationDialog::Run AnimationSaver::RunFor(const Source& source) const {
     const RunState& run = model_.State();
     AnimationDialog::Run facts;
     facts.shown = run.time;
-    facts.furthest =
-        static_cast<double>(run.furthestQuarters) * run.stepSeconds / RunState::QuartersPerStep;
+    facts.furthest = run.FurthestTime();
     facts.speed = static_cast<double>(model_.Tempo()) / RunState::QuartersPerStep;
     facts.chartSize = source.chart->size();
     return facts;

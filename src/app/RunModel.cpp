@@ -14,8 +14,7 @@ void RunModel::PublishReset(const RunState& state) {
     emit WasReset();
     if (keeping_ && state.motion != left.motion) {
         const std::size_t before = kept_.Runs().size();
-        kept_.Keep({left.motion, static_cast<double>(left.furthestQuarters) * left.stepSeconds /
-                                     RunState::QuartersPerStep});
+        kept_.Keep({left.motion, left.FurthestTime()});
         if (kept_.Runs().size() != before || before == KeptRuns::Most)
             emit KeptChanged();
     }

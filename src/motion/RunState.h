@@ -70,4 +70,8 @@ struct RunState {
     std::int64_t Quarters() const { return step * QuartersPerStep + quarter; }
     // The last step at or before the furthest instant reached.
     std::int64_t FurthestStep() const { return furthestQuarters / QuartersPerStep; }
+    // The furthest instant reached, in seconds.
+    double FurthestTime() const {
+        return static_cast<double>(furthestQuarters) * stepSeconds / QuartersPerStep;
+    }
 };
