@@ -3,7 +3,6 @@
 #include "RunState.h"
 
 #include <array>
-#include <vector>
 
 // The catcher in a game of catch on the turning disc: a point fixed in
 // O'x'y', and how near the ball must pass it to be caught.
@@ -28,9 +27,6 @@ struct CatchTarget {
     static Vector2 SeenFrom(Vector2 onDisc, Observer observer, double omega, double time);
     // The point of O'x'y' under `seen`, a place in `observer`'s frame at `time`.
     static Vector2 OnDiscUnder(Vector2 seen, Observer observer, double omega, double time);
-    // The ring of the hit radius about `centre`: `segments` + 1 points, the
-    // last the first again.
-    static std::vector<Vector2> Ring(Vector2 centre, double radius, int segments);
 
     bool operator==(const CatchTarget&) const = default;
 };

@@ -9,12 +9,6 @@ Vector2 QuarterTurn(Vector2 a) {
     return {-a.y, a.x};
 }
 
-Vector2 Turned(Vector2 a, double angle) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {c * a.x - s * a.y, s * a.x + c * a.y};
-}
-
 } // namespace
 
 FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double time) {
@@ -30,4 +24,10 @@ FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double t
     const Vector2 spin = QuarterTurn(seen.place);
     seen.velocity = {turnedV.x - w * spin.x, turnedV.y - w * spin.y};
     return seen;
+}
+
+Vector2 Turned(Vector2 a, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return {c * a.x - s * a.y, s * a.x + c * a.y};
 }

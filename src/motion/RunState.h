@@ -49,6 +49,9 @@ struct FrameMotion {
 // v' = R(-omega t) v - omega z x r'. The one formula for every view of it.
 FrameMotion MotionIn(const MotionParameters& motion, Observer observer, double time);
 
+// `a` turned counter-clockwise by `angle` radians.
+Vector2 Turned(Vector2 a, double angle);
+
 // The run's time goes in steps of the timer's interval, the grid its trace
 // is laid on; the instant shown may lie a quarter, a half or three quarters
 // of a step beyond the last of them.

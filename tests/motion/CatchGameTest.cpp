@@ -31,11 +31,6 @@ TEST(CatchTarget, StandsOnTheDiscAndTurnsWithItSeenFromOxy) {
     const Vector2 under = CatchTarget::OnDiscUnder(seen, Observer::Inertial, m.omega, quarter);
     EXPECT_NEAR(under.x, 3, 1e-12);
     EXPECT_NEAR(under.y, 4, 1e-12);
-    const auto ring = CatchTarget::Ring({1, 1}, 0.5, 32);
-    ASSERT_EQ(ring.size(), 33u);
-    EXPECT_EQ(ring.front(), ring.back());
-    for (const Vector2 p : ring)
-        EXPECT_NEAR(std::hypot(p.x - 1, p.y - 1), 0.5, 1e-12);
 }
 
 TEST(CatchGame, SaysHitOrMissOnceTheRunHasPassedTheClosestApproach) {

@@ -9,11 +9,6 @@ namespace {
 
 const MotionParameters Designed{5, 0, 0, 2, 0.4};
 
-Vector2 Turned(Vector2 p, double angle) {
-    return {std::cos(angle) * p.x - std::sin(angle) * p.y,
-            std::sin(angle) * p.x + std::cos(angle) * p.y};
-}
-
 double Gap(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
