@@ -50,11 +50,17 @@
 //                                   steps of the start values, between the
 //                                   view fitted to the path (±20,000) and ±100,
 //                                   as the window shows it
-//   TargetTick/<observer>/<target>  WindowTick of the start values with a game
+//   TargetTick/<observer>/<target>/<centred>
+//                                   WindowTick of the start values with a game
 //                                   of catch's target opposite the start point
 //                                   (target:1) or none: the ring turning with
 //                                   the disc seen from Oxy, standing still seen
-//                                   from O'x'y', the outcome's band over the chart
+//                                   from O'x'y', the outcome's band over the
+//                                   chart; with the origin in the corner or in
+//                                   the middle (centred:1), where the catcher
+//                                   is always in view. repaints and
+//                                   repainted_px are the chart's paint events
+//                                   and their pixels a tick
 //   ClosestApproach/<omega>         how close a throw from the start point comes
 //                                   to a catcher opposite it on the disc, over
 //                                   the whole minute, the disc at 0.4 or 100 rad/s
@@ -86,6 +92,7 @@
 #include "ClosestApproach.h"
 #include "GraphsWindow.h"
 #include "LessonAids.h"
+#include "PaintTally.h"
 #include "RunModel.h"
 #include "ShowWindow.h"
 #include "TApplication.h"
@@ -563,18 +570,26 @@ BENCHMARK(FitRange)->Unit(benchmark::kMicrosecond);
 void TargetTick(benchmark::State& state) {
     TApplication application;
     auto form = FormWithTrace(application, static_cast<int>(state.range(0)), 0);
+    if (state.range(2) != 0)
+        form->CheckBox2->click();
     form->show();
     // Thrown away from the catcher, the closest approach is at the start:
     // the band is over the chart on every tick.
     if (state.range(1) != 0)
         form->Model()->SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
     QApplication::processEvents();
+    // With the origin in the corner the catcher is in view a quarter of
+    // each turn, and without it many ticks change nothing on the screen.
+    const PaintTally painted(*form->PlotChart1);
     TimerTicks(state, *form);
+    const auto ticks = static_cast<double>(state.iterations());
+    state.counters["repaints"] = static_cast<double>(painted.Events()) / ticks;
+    state.counters["repainted_px"] = painted.Pixels() / ticks;
     state.counters["overlay"] = static_cast<double>(form->PlotChart1->Overlay().size());
 }
 BENCHMARK(TargetTick)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"observer", "target"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"observer", "target", "centred"})
     ->Unit(benchmark::kMicrosecond);
 
 void ClosestApproachOfAThrow(benchmark::State& state) {
