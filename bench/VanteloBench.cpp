@@ -61,6 +61,11 @@
 //                                   is always in view. repaints and
 //                                   repainted_px are the chart's paint events
 //                                   and their pixels a tick
+//   TileRepaint/<repaint>           one pass of the shown main window's event
+//                                   loop with nothing to do, or (repaint:1)
+//                                   with one tile of its chart to put on the
+//                                   screen again: what any tick that changes
+//                                   the screen pays before its own pixels
 //   ClosestApproach/<omega>         how close a throw from the start point comes
 //                                   to a catcher opposite it on the disc, over
 //                                   the whole minute, the disc at 0.4 or 100 rad/s
@@ -591,6 +596,21 @@ BENCHMARK(TargetTick)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"observer", "target", "centred"})
     ->Unit(benchmark::kMicrosecond);
+
+void TileRepaint(benchmark::State& state) {
+    TApplication application;
+    auto form = FormWithTrace(application, 0, 0);
+    form->show();
+    QApplication::processEvents();
+    // Where the origin's corner is, away from the bands and the arrows.
+    const QRect tile(100, 100, 16, 16);
+    for (auto _ : state) {
+        if (state.range(0) != 0)
+            form->PlotChart1->update(tile);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(TileRepaint)->Arg(0)->Arg(1)->ArgName("repaint")->Unit(benchmark::kMicrosecond);
 
 void ClosestApproachOfAThrow(benchmark::State& state) {
     const double omega = static_cast<double>(state.range(0)) / 10;
