@@ -117,6 +117,16 @@ AnimationPlan AnimationDialog::PlanOf(const AnimationChoice& choice, const Run& 
             choice.wholeRun ? run.furthest : run.shown};
 }
 
+QString AnimationDialog::FrameCount(std::int64_t frames) {
+    // 1 klatka; 2, 3, 4, 22 klatki; 5 to 21, 25, 112 klatek.
+    const std::int64_t ones = frames % 10;
+    const std::int64_t tens = frames % 100 / 10;
+    const char* noun = frames == 1                           ? "klatka"
+                       : ones >= 2 && ones <= 4 && tens != 1 ? "klatki"
+                                                             : "klatek";
+    return QStringLiteral("%1 %2").arg(frames).arg(QLatin1String(noun));
+}
+
 QString AnimationDialog::TooLong() {
     return QStringLiteral("Animacja miałaby ponad %1 klatek: wybierz krótszy zakres, szybsze "
                           "tempo albo mniej klatek na sekundę.")
@@ -135,9 +145,9 @@ void AnimationDialog::Summarise() {
     const AnimationPlan plan = Plan();
     const std::int64_t frames = plan.Frames();
     if (plan.Fits()) {
-        summary_->setText(QStringLiteral("%1 klatek, %2 s animacji.")
-                              .arg(frames)
-                              .arg(Seconds(static_cast<double>(frames) / plan.fps)));
+        summary_->setText(
+            QStringLiteral("%1, %2 s animacji.")
+                .arg(FrameCount(frames), Seconds(static_cast<double>(frames) / plan.fps)));
     } else {
         summary_->setText(TooLong());
     }

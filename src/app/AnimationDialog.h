@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QSize>
 
+#include <cstdint>
+
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -46,6 +48,8 @@ public:
     static AnimationPlan PlanOf(const AnimationChoice& choice, const Run& run);
     // Why a plan that does not fit is refused.
     static QString TooLong();
+    // "1 klatka", "3 klatki", "5 klatek".
+    static QString FrameCount(std::int64_t frames);
 
     QComboBox* PictureBox() const { return picture_; }
     QComboBox* SpanBox() const { return span_; }

@@ -99,7 +99,7 @@ QImage AnimationFrames::At(double time) {
         painter.setFont(timeFont_);
         painter.setPen(look_.text);
         painter.drawText(timePlace_, Qt::AlignCenter,
-                         ShowLayout::TimeText(charts_.front().view->Time(), model_.Tempo()));
+                         ShowLayout::TimeText(charts_.front().view->Time(), look_.tempo));
     }
     return frame;
 }

@@ -41,6 +41,9 @@ public:
         QColor background;  // the frame around the charts
         QColor text;        // the titles and the time
         QString titles[2];  // over Oxy and over O'x'y', side by side
+        // The tempo the animation plays the run at, as the time beneath
+        // the charts tells it.
+        int tempo = RunState::QuartersPerStep;
     };
 
     AnimationFrames(RunModel& model, const Look& look);

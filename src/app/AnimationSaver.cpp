@@ -2,6 +2,7 @@
 
 #include "AnimationFrames.h"
 #include "AnimationPalette.h"
+#include "Exceptions.h"
 #include "GifWriter.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QSettings>
@@ -48,14 +50,17 @@ AnimationDialog::Run AnimationSaver::RunFor(const Source& source) const {
 }
 
 void AnimationSaver::Offer(const Source& source) {
-    AnimationDialog dialog(RunFor(source), &window_);
+    // A playing run goes on under the dialogs: what is saved is the span
+    // the dialog told of.
+    const AnimationDialog::Run facts = RunFor(source);
+    AnimationDialog dialog(facts, &window_);
     dialog.SetChoice(last_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     last_ = dialog.Choice();
     const QString path = AskPath(last_.gif);
     if (!path.isEmpty())
-        Save(last_, source, path);
+        Save(last_, source, path, facts);
 }
 
 QString AnimationSaver::AskPath(bool gif) {
@@ -86,7 +91,12 @@ QString AnimationSaver::AskPath(bool gif) {
 
 bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source,
                           const QString& path) {
-    const AnimationPlan plan = AnimationDialog::PlanOf(choice, RunFor(source));
+    return Save(choice, source, path, RunFor(source));
+}
+
+bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source, const QString& path,
+                          const AnimationDialog::Run& facts) {
+    const AnimationPlan plan = AnimationDialog::PlanOf(choice, facts);
     if (!plan.Fits()) {
         Fail(AnimationDialog::TooLong());
         return false;
@@ -105,11 +115,13 @@ bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source,
     look.text = window.palette().color(QPalette::WindowText);
     look.titles[0] = ShowLayout::TitleOf(Observer::Inertial);
     look.titles[1] = ShowLayout::TitleOf(Observer::Rotating);
+    look.tempo = choice.tempoInUse ? model_.Tempo() : RunState::QuartersPerStep;
     AnimationFrames frames(model_, look);
     return choice.gif ? SaveGif(frames, plan, path) : SavePngs(frames, plan, path);
 }
 
-bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take) {
+bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take,
+                          QString& failure) {
     const std::int64_t count = plan.Frames();
     QProgressDialog progress(QStringLiteral("Zapisywanie animacji…"), QStringLiteral("Anuluj"), 0,
                              static_cast<int>(count), &window_);
@@ -124,7 +136,17 @@ bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, co
         progress.setValue(static_cast<int>(k));
         if (progress.wasCanceled())
             return false;
-        if (!take(frames.At(plan.TimeOf(k)), k))
+        const double time = plan.TimeOf(k);
+        QImage frame;
+        try {
+            frame = frames.At(time);
+        } catch (const EMathError&) {
+            // A run whose step failed stops there: no frame lies beyond it.
+            failure = QStringLiteral("w chwili t = %1 s ruch wychodzi poza zakres liczb")
+                          .arg(QLocale(QLocale::Polish).toString(time, 'f', 2));
+            return false;
+        }
+        if (!take(frame, k))
             return false;
     }
     progress.setValue(static_cast<int>(count));
@@ -144,22 +166,34 @@ bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,
     AnimationPalette palette(window);
     GifWriter gif(file, frames.Size(), palette.Colours());
     std::vector<std::uint8_t> entries;
-    const bool drawn = Draw(frames, plan, [&](const QImage& frame, std::int64_t k) {
-        palette.Map(frame, entries);
-        return gif.Add(entries, plan.DelayOf(k));
-    });
-    if (!drawn && !gif.Failed()) {
-        file.cancelWriting(); // cancelled: the temporary file goes
-        return false;
-    }
-    if (!gif.Finish() || !file.commit()) {
-        file.cancelWriting();
+    QString failure;
+    const bool drawn = Draw(
+        frames, plan,
+        [&](const QImage& frame, std::int64_t k) {
+            palette.Map(frame, entries);
+            return gif.Add(entries, plan.DelayOf(k));
+        },
+        failure);
+    const auto notSaved = [&](const QString& why) {
         Fail(QStringLiteral("Nie udało się zapisać animacji w pliku „%1”: %2. Plik nie został "
                             "zapisany.")
-                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                 .arg(QDir::toNativeSeparators(path), why));
+    };
+    if (!drawn && !gif.Failed()) {
+        file.cancelWriting(); // the temporary file goes
+        if (!failure.isEmpty())
+            notSaved(failure); // else cancelled
         return false;
     }
-    return true;
+    if (gif.Finish() && file.commit())
+        return true;
+    // The file's own reason, read before cancelling puts one of its own there.
+    const QString why = file.error() != QFileDevice::NoError
+                            ? file.errorString()
+                            : QStringLiteral("kodowanie GIF się nie powiodło");
+    file.cancelWriting();
+    notSaved(why);
+    return false;
 }
 
 bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan,
@@ -182,27 +216,30 @@ bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan
     const std::int64_t count = plan.Frames();
     std::vector<QString> written;
     QString failure;
-    const bool drawn = Draw(frames, plan, [&](const QImage& frame, std::int64_t k) {
-        // Encoded in memory first, one frame at a time: a file that cannot
-        // take it fails in the writing alone, where it is put right.
-        QBuffer encoded;
-        encoded.open(QIODevice::WriteOnly);
-        QImageWriter writer(&encoded, "png");
-        if (!writer.write(frame)) {
-            failure = writer.errorString();
-            return false;
-        }
-        const QString name = dir.filePath(FrameName(k, count));
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(encoded.data()) != encoded.size() ||
-            !file.commit()) {
-            failure = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        written.push_back(name);
-        return true;
-    });
+    const bool drawn = Draw(
+        frames, plan,
+        [&](const QImage& frame, std::int64_t k) {
+            // Encoded in memory first, one frame at a time: a file that cannot
+            // take it fails in the writing alone, where it is put right.
+            QBuffer encoded;
+            encoded.open(QIODevice::WriteOnly);
+            QImageWriter writer(&encoded, "png");
+            if (!writer.write(frame)) {
+                failure = writer.errorString();
+                return false;
+            }
+            const QString name = dir.filePath(FrameName(k, count));
+            QSaveFile file(name);
+            if (!file.open(QIODevice::WriteOnly) || file.write(encoded.data()) != encoded.size() ||
+                !file.commit()) {
+                failure = file.errorString();
+                file.cancelWriting();
+                return false;
+            }
+            written.push_back(name);
+            return true;
+        },
+        failure);
     if (drawn)
         return true;
     for (const QString& name : written)

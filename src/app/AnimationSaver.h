@@ -45,9 +45,14 @@ public:
 
 private:
     using Frame = std::function<bool(const QImage& frame, std::int64_t index)>;
+    // The same for the run as `facts` tell of it, which may have gone on since.
+    bool Save(const AnimationChoice& choice, const Source& source, const QString& path,
+              const AnimationDialog::Run& facts);
     // Draws each frame of `plan` and hands it on, with the progress shown;
-    // false when cancelled or when `take` failed.
-    bool Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take);
+    // false when cancelled, when `take` failed, or when a frame could not be
+    // drawn, which `failure` then tells.
+    bool Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take,
+              QString& failure);
     bool SaveGif(AnimationFrames& frames, const AnimationPlan& plan, const QString& path);
     bool SavePngs(AnimationFrames& frames, const AnimationPlan& plan, const QString& folder);
     AnimationDialog::Run RunFor(const Source& source) const;

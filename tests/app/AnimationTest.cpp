@@ -7,6 +7,7 @@
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
+#include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
 #include "TSpeedButton.h"
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -204,6 +206,69 @@ TEST_F(AnimationTest, CancelledHalfwayNothingIsLeftAndTheRunIsAsItWas) {
     EXPECT_SAME_PICTURE(form->grab().toImage(), shown);
 }
 
+// Saved at x1 from a run at x1/4, the time beneath the charts tells the
+// animation's tempo, which is x1 and goes unsaid, not the run's.
+TEST_F(AnimationTest, TheTimeUnderBothFramesTellsTheAnimationsTempo) {
+    Prepare(*form);
+    Ticks(*form, 10);
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    choice.gif = false;
+    const auto firstFrame = [&](const QString& name, const AnimationChoice& c) {
+        const QString into = folder.filePath(name);
+        QDir().mkpath(into);
+        EXPECT_TRUE(Saver().Save(c, Main(), into)) << name.toStdString();
+        return QImage(QDir(into).filePath(QStringLiteral("klatka-0001.png")));
+    };
+    const QImage atOne = firstFrame(QStringLiteral("x1"), choice);
+    form->Time()->SetTempo(1);
+    AnimationChoice realTime = choice;
+    realTime.tempoInUse = false;
+    EXPECT_SAME_PICTURE(firstFrame(QStringLiteral("x1-z-x1-4"), realTime), atOne);
+    // Played at the run's x1/4, it says so.
+    EXPECT_FALSE(firstFrame(QStringLiteral("x1-4"), choice) == atOne);
+}
+
+// A run whose step failed goes no further than that step: an animation that
+// would reach it is refused with a Polish message and leaves nothing, and
+// one that ends before it is saved.
+TEST_F(AnimationTest, ARunEndedByAFailedStepIsSavedOnlyUpToIt) {
+    Prepare(*form);
+    form->NumEdit3->SetText(QStringLiteral("1") + QString(308, u'0') + QStringLiteral(".00"));
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    {
+        ErrorBoxWatcher watcher;
+        for (int i = 0; i < 40 && watcher.Boxes().empty(); ++i) {
+            Ticks(*form, 1);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(watcher.Boxes().size(), 1u) << "the step's own error";
+    }
+    const double failedAt = form->Model()->State().time;
+    for (const bool gif : {true, false}) {
+        AnimationChoice choice;
+        choice.gif = gif;
+        const QString path = gif ? folder.filePath(QStringLiteral("ruch.gif")) : folder.path();
+        ErrorBoxWatcher watcher;
+        EXPECT_FALSE(Saver().Save(choice, Main(), path));
+        ASSERT_EQ(watcher.Boxes().size(), 1u);
+        const QString& text = watcher.Boxes().front().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("ruch wychodzi poza zakres liczb")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(gif ? QStringLiteral("Plik nie został zapisany.")
+                                      : QStringLiteral("Żadna klatka nie została zapisana.")))
+            << text.toStdString();
+        EXPECT_TRUE(Files(folder.path()).isEmpty())
+            << Files(folder.path()).join(u' ').toStdString();
+    }
+    EXPECT_EQ(form->Model()->State().time, failedAt) << "the run as it was";
+    form->Time()->StepBack();
+    AnimationChoice before;
+    before.gif = false;
+    EXPECT_TRUE(Saver().Save(before, Main(), folder.path()));
+    EXPECT_FALSE(Files(folder.path()).isEmpty());
+}
+
 // Where saving fails, a message says why and nothing is left behind.
 TEST_F(AnimationTest, AFailureSaysWhyAndLeavesNoFile) {
     Prepare(*form);
@@ -229,11 +294,23 @@ TEST_F(AnimationTest, AFailureSaysWhyAndLeavesNoFile) {
     frames.gif = false;
     failsWithMessage(folder.filePath(QStringLiteral("brak")), frames);
     // A full disk: a file system of 64 kB, or a device that is always full.
+    // The reason told is the writing's, not that of the temporary file's
+    // removal after it, which Qt words as a cancel.
     const QString small = folder.filePath(QStringLiteral("mały"));
     QDir().mkpath(small);
     {
         const Mounted full(small, "size=64k");
         if (full.Mounted_()) {
+            {
+                ErrorBoxWatcher watcher;
+                EXPECT_FALSE(
+                    Saver().Save(choice, Main(), QDir(small).filePath(QStringLiteral("ruch.gif"))));
+                ASSERT_EQ(watcher.Boxes().size(), 1u);
+                const QString& text = watcher.Boxes().front().text;
+                EXPECT_FALSE(text.contains(QStringLiteral("anulowan"), Qt::CaseInsensitive) ||
+                             text.contains(QStringLiteral("cancel"), Qt::CaseInsensitive))
+                    << text.toStdString();
+            }
             failsWithMessage(QDir(small).filePath(QStringLiteral("ruch.gif")), choice);
             failsWithMessage(small, frames);
             EXPECT_TRUE(Files(small).isEmpty()) << Files(small).join(u' ').toStdString();
@@ -302,3 +379,14 @@ TEST_F(AnimationTest, SavedFromTheMenuThroughTheDialogs) {
 }
 
 } // namespace
+
+// Polish counts frames three ways: one, two to four (but not twelve to
+// fourteen), and the rest.
+TEST(AnimationDialogText, FramesAreCountedAsPolishSaysThem) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {1, "1 klatka"},     {2, "2 klatki"},     {4, "4 klatki"},        {5, "5 klatek"},
+        {12, "12 klatek"},   {14, "14 klatek"},   {21, "21 klatek"},      {22, "22 klatki"},
+        {111, "111 klatek"}, {124, "124 klatki"}, {30000, "30000 klatek"}};
+    for (const auto& [frames, text] : cases)
+        EXPECT_EQ(AnimationDialog::FrameCount(frames), QString::fromUtf8(text)) << frames;
+}
