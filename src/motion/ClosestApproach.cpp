@@ -126,12 +126,16 @@ private:
 
 // A grid of at least 32 steps a turn of the disc, and of 64 over the run:
 // between two minima of the distance lies a maximum, which the disc's turn
-// puts about half a turn away.
-std::int64_t GridSteps(const Throw& ball, Real end) {
+// puts about half a turn away. Nor does the gap move more than the hit
+// radius in a step, however fast the ball or the catcher: a pass through
+// the hit circle, or out of it, takes a step or more.
+std::int64_t GridSteps(const Throw& ball, Real end, double radius) {
     constexpr std::int64_t Fewest = 64;
     constexpr std::int64_t Most = std::int64_t{1} << 21;
     const Real turns = std::fabs(ball.Omega()) * end / (2 * std::numbers::pi_v<Real>);
-    return static_cast<std::int64_t>(std::clamp<Real>(std::ceil(turns * 32), Fewest, Most));
+    const Real across = radius > 0 ? ball.Speed() * end / radius : 0;
+    return static_cast<std::int64_t>(
+        std::clamp<Real>(std::ceil(std::max(turns * 32, across)), Fewest, Most));
 }
 
 // What the grid shows of the run, from the instant the ball left the
@@ -139,18 +143,23 @@ std::int64_t GridSteps(const Throw& ball, Real end) {
 class Scan {
 public:
     Scan(const Throw& ball, Real end, double radius, bool startsInside)
-        : ball_(ball), steps_(GridSteps(ball, end)), step_(end / static_cast<Real>(steps_)),
+        : ball_(ball), steps_(GridSteps(ball, end, radius)), step_(end / static_cast<Real>(steps_)),
           radius_(radius),
           // Within a cell the gap moves at most this far from its nearer end.
           cells_(ball.Speed() * step_ / 2, radius) {
-        if (!startsInside)
+        if (!startsInside) {
             left_ = 0;
+            back_ = true;
+        }
         Walk();
     }
 
     std::optional<Real> Left() const { return left_; }
     const Cells& Found() const { return cells_; }
-    // The smallest distance on the grid after the ball left.
+    // The smallest distance on the grid once the ball may come closer
+    // again: from the start, or, for a ball that left the catcher's hands,
+    // from when it first turns back towards the catcher. On its way out it
+    // is never nearer than the hit radius, which is no approach.
     Real ClosestSampled() const { return std::sqrt(static_cast<Real>(closest2_)); }
 
 private:
@@ -162,7 +171,7 @@ private:
         // the rounding of the repeated turns never grows.
         double cosine = 1, sine = 0;
         Sample before = ball_.Quick(0, 1, 0);
-        if (left_)
+        if (back_)
             closest2_ = before.squared;
         for (std::int64_t k = 1; k <= steps_; ++k) {
             const double t = static_cast<double>(k) * h;
@@ -186,7 +195,9 @@ private:
                 left_ = Bisect(a, b, [&](Real s) { return ball_.At(s).Distance() > radius_; });
             return;
         }
-        closest2_ = std::min(closest2_, now.squared);
+        back_ = back_ || now.closing < 0;
+        if (back_)
+            closest2_ = std::min(closest2_, now.squared);
         if (before.closing < 0 && now.closing >= 0 && a >= *left_)
             cells_.Add({a, b, std::min(before.squared, now.squared)});
     }
@@ -197,6 +208,7 @@ private:
     double radius_;
     Cells cells_;
     std::optional<Real> left_;
+    bool back_ = false; // the ball may come closer from here on
     double closest2_ = INFINITY;
 };
 
@@ -218,13 +230,15 @@ public:
     }
 
     // A miss: by how much, the most promising cells first; the ends of the
-    // run where the distance is smallest there.
+    // run where the distance is smallest there. Of passes as close as one
+    // another, to a billionth, the first: the band tells of it the soonest.
     Real ClosestMiss(Real end, bool startsInside) const {
         std::optional<Real> best;
         Real bestDistance = 0;
         const auto consider = [&](Real t) {
             const Real d = ball_.At(t).Distance();
-            if (!best || d < bestDistance)
+            const Real tie = 1e-9L * std::max<Real>(1, bestDistance);
+            if (!best || d < bestDistance - tie || (d <= bestDistance + tie && t < *best))
                 best = t, bestDistance = d;
         };
         if (!startsInside && ball_.At(0).Closing() >= 0)

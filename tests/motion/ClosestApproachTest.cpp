@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -14,10 +15,15 @@ struct Sampled {
 };
 
 // The distance sampled every `dt` seconds up to `end`, from the instant the
-// ball has left the hit circle on.
+// ball has left the hit circle on. A ball thrown from the catcher's hands
+// comes closer only once it turns back; until then the nearest it was is
+// where it left them.
 Sampled BruteForce(const MotionParameters& m, Vector2 c, double radius, double dt, double end) {
     Sampled best;
     bool left = false;
+    bool back = false;
+    double before = INFINITY;
+    std::optional<Sampled> leaving;
     for (long k = 0; static_cast<double>(k) * dt <= end; ++k) {
         const double t = static_cast<double>(k) * dt;
         const double cosine = std::cos(m.omega * t);
@@ -25,13 +31,19 @@ Sampled BruteForce(const MotionParameters& m, Vector2 c, double radius, double d
         const double cx = c.x * cosine - c.y * sine;
         const double cy = c.x * sine + c.y * cosine;
         const double d = std::hypot(m.x0 + m.vx * t - cx, m.y0 + m.vy * t - cy);
+        if (k == 0)
+            back = d > radius;
+        if (!left && d > radius)
+            leaving = Sampled{t, d, INFINITY};
         left = left || d > radius;
+        back = back || (left && d < before);
+        before = d;
         if (left && d <= radius && best.firstHit == INFINITY)
             best.firstHit = t;
-        if (left && d < best.distance)
+        if (back && d < best.distance)
             best.distance = d, best.time = t;
     }
-    return best;
+    return best.distance == INFINITY && leaving ? *leaving : best;
 }
 
 TEST(ClosestApproach, AgreesWithTheDistanceSampledEveryTenMicroseconds) {
@@ -58,6 +70,14 @@ TEST(ClosestApproach, AgreesWithTheDistanceSampledEveryTenMicroseconds) {
         {"the later of many minima closer", {0, 0, 0.1, 0, 2}, {3, 0}, 0.05, false},
         {"caught at the first of many passes", {0, 0, 0.1, 0, 2}, {3, 0}, 0.5, true},
         {"a fast disc", {5, 0, -1, 0.5, 100}, {5, 0}, 0.25, true},
+        {"to yourself, back but wide", {5, 0, 1, 1, 0.4}, {5, 0}, 0.5, false},
+        {"to yourself, thrown too hard", {5, 0, -2, 0, 0.4}, {5, 0}, 0.5, false},
+        {"far out, out of the hands and back within a tenth",
+         {80, 0, -7, 80, 1},
+         {80, 0},
+         0.25,
+         true},
+        {"far out, a brief dip between tenths", {39.7, 0, -2, 40, 1}, {40, 0}, 0.25, true},
     };
     constexpr double Dt = 1e-5;
     for (const auto& t : throws) {
@@ -100,6 +120,19 @@ TEST(ClosestApproach, ExactCasesAndTheirInstants) {
     EXPECT_NEAR(self->time, std::numbers::pi / omega, 1e-6);
     EXPECT_NEAR(self->distance, 0, 1e-9);
     EXPECT_NEAR(self->ball.x, -5, 1e-6);
+}
+
+// Passes as close as one another: the first of them, so that the band
+// tells of the miss at the first chance.
+TEST(ClosestApproach, OfEquallyClosePassesTheFirst) {
+    for (const double omega : {0.4, 1.0, -1.0}) {
+        SCOPED_TRACE(omega);
+        const auto still = ClosestApproach::Find({3, 0, 0, 0, omega}, {-5, 0}, 0.25);
+        ASSERT_TRUE(still);
+        EXPECT_FALSE(still->hit);
+        EXPECT_NEAR(still->distance, 2, 1e-9);
+        EXPECT_NEAR(still->time, std::numbers::pi / std::fabs(omega), 1e-6);
+    }
 }
 
 TEST(ClosestApproach, TheRunEndsAtAMinuteOrWhereTheBallLeavesTheSquare) {
