@@ -23,6 +23,8 @@ bool PredictionPen::Press(QPointF at) {
     const auto data = chart_.DataAt(at);
     if (!data)
         return false;
+    // A stroke whose end never arrived is kept as far as it got.
+    Release();
     down_ = true;
     stroke_.assign(1, {data->x(), data->y()});
     emit StrokeGrew(stroke_);
@@ -59,20 +61,30 @@ bool PredictionPen::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         return mouse->button() == Qt::LeftButton && Press(mouse->position());
     }
-    case QEvent::MouseMove:
-        return Move(static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseMove: {
+        // The button let go where the chart did not see it, over the menu
+        // a right click opened or in a box that came up: the stroke ended
+        // there, and the pointer moving on is not drawing.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (down_ && !mouse->buttons().testFlag(Qt::LeftButton))
+            return Release();
+        return Move(mouse->position());
+    }
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Release();
-    // Taken, a pen's events make no mouse events besides.
+    // Taken, a pen's events make no mouse events besides; its side buttons
+    // are left to become the mouse's, as a right click opens the menu.
     case QEvent::TabletPress:
+    case QEvent::TabletRelease: {
+        const auto* tablet = static_cast<QTabletEvent*>(event);
+        if (tablet->button() != Qt::LeftButton)
+            return QObject::eventFilter(watched, event);
         event->accept();
-        return Press(static_cast<QTabletEvent*>(event)->position());
+        return event->type() == QEvent::TabletPress ? Press(tablet->position()) : Release();
+    }
     case QEvent::TabletMove:
         event->accept();
         return Move(static_cast<QTabletEvent*>(event)->position());
-    case QEvent::TabletRelease:
-        event->accept();
-        return Release();
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: {

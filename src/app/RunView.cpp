@@ -94,6 +94,13 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
         // Kept as finely as the chart's new pixels.
         if (inkOn_)
             ShowInk();
+        // The time marks' crosses and numbers are so many pixels: a chart
+        // sized after its first picture, as a window opening in the middle
+        // of a stopped run is, shows them for its new size.
+        if (model_.MarksShown()) {
+            Overlay();
+            chart_.Redraw();
+        }
     });
 }
 
@@ -513,10 +520,13 @@ void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
         const ChartItem& segment = chart_.Item(item);
         if (!inView(segment.X2, segment.Y2))
             continue;
-        const QPointF at = *chart_.PointAt(segment.X2, segment.Y2);
+        // None on a chart too small to have a plotting area.
+        const std::optional<QPointF> at = chart_.PointAt(segment.X2, segment.Y2);
+        if (!at)
+            return;
         seconds.push_back(second);
         places.push_back({segment.X2, segment.Y2});
-        pixels.push_back({at.x(), at.y()});
+        pixels.push_back({at->x(), at->y()});
     }
     if (seconds.empty())
         return;

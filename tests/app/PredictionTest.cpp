@@ -171,6 +171,27 @@ TEST_F(PredictionTest, AStrokeKeepsItsPlaceInTheData) {
     EXPECT_TRUE(Green(*form->PlotChart1, *main));
 }
 
+// The left button let go where the chart never hears of it, as over the
+// menu a right click opens: the stroke ends where it got, the pointer moving
+// on draws nothing, and the next stroke is a stroke of its own.
+TEST_F(PredictionTest, AStrokeWhoseReleaseWentElsewhereEndsWhereItGot) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    const QPoint start = chart.PlottingArea().center();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&chart, start + QPoint(20, 0));
+    QTest::mouseRelease(show->Chart(Observer::Inertial), Qt::LeftButton, {}, {10, 10});
+    for (const QPoint hover : {QPoint(20, 30), QPoint(40, 30), QPoint(60, -20)})
+        QTest::mouseMove(&chart, start + hover);
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 1u);
+    EXPECT_EQ(Drawn(*form).Strokes()[0].size(), 2u) << "the press and the one move";
+    EXPECT_FALSE(Green(chart, start + QPoint(40, 30))) << "hovering drew";
+    Draw(chart, start + QPoint(0, 40), {{10, 0}});
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 2u);
+    EXPECT_EQ(Drawn(*form).Strokes()[0].size(), 2u);
+}
+
 TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {
     ShowWindow* show = OpenShowWindow();
     QTest::keyClick(show, Qt::Key_P);

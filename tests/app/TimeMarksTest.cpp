@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineF>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,35 @@ TEST_F(FormTest, TimeMarksPairTheInstantsOfBothFrames) {
     EXPECT_EQ(numbered.size(), 3u) << "the main window marks the same seconds";
     form->Model()->SetMarksShown(false);
     EXPECT_TRUE(Numbers(*show->Chart(Observer::Rotating)).empty());
+}
+
+// Opened for the first time on a stopped run, the show window lays its
+// charts out after their first picture: their marks' crosses are as long as
+// at their new size, six pixels of the layout across, not spread over a
+// chart that was then a few pixels high.
+TEST_F(FormTest, TimeMarksInAShowWindowFirstOpenedOnAStoppedRun) {
+    form->CheckBox1->click();
+    form->CheckBox2->click();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->TimeMarksEntry()));
+    for (int i = 0; i < 35; ++i)
+        emit form->Timer1->OnTimer();
+    ShowWindow* show = form->OpenShowWindow();
+    QApplication::processEvents();
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating}) {
+        const TPlotChart& chart = *show->Chart(observer);
+        SCOPED_TRACE(chart.Zoom());
+        int crosses = 0;
+        for (const ChartItem& item : chart.Overlay()) {
+            if (item.Kind != ItemKind::Line || item.Color != RunView::MarkColor)
+                continue;
+            ++crosses;
+            const auto from = chart.PointAt(item.X1, item.Y1);
+            const auto to = chart.PointAt(item.X2, item.Y2);
+            ASSERT_TRUE(from && to);
+            EXPECT_NEAR(QLineF(*from, *to).length(), 6 * chart.Zoom(), 1.0);
+        }
+        EXPECT_EQ(crosses, 6) << "1, 2 and 3 s";
+    }
 }
 
 } // namespace
