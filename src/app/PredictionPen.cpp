@@ -15,8 +15,8 @@ void PredictionPen::SetDrawing(bool on) {
     // A pen or a finger arrives as itself, not as a mouse, where the chart
     // takes them.
     chart_.setAttribute(Qt::WA_AcceptTouchEvents, on);
-    if (!on && down_)
-        Release();
+    if (!on)
+        EndStroke();
 }
 
 bool PredictionPen::Press(QPointF at) {
@@ -24,7 +24,7 @@ bool PredictionPen::Press(QPointF at) {
     if (!data)
         return false;
     // A stroke whose end never arrived is kept as far as it got.
-    Release();
+    EndStroke();
     down_ = true;
     stroke_.assign(1, {data->x(), data->y()});
     emit StrokeGrew(stroke_);

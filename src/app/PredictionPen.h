@@ -22,6 +22,8 @@ public:
     // Drawing is on only while the chart is covered.
     void SetDrawing(bool on);
     bool Drawing() const { return drawing_; }
+    // A stroke under the hand ends where it got, as if the hand lifted.
+    void EndStroke() { Release(); }
 
 signals:
     void StrokeGrew(const std::vector<Vector2>& stroke);

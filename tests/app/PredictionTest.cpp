@@ -192,6 +192,38 @@ TEST_F(PredictionTest, AStrokeWhoseReleaseWentElsewhereEndsWhereItGot) {
     EXPECT_EQ(Drawn(*form).Strokes()[0].size(), 2u);
 }
 
+// The observer switched while a stroke is under the hand: the stroke is the
+// covered frame's, and the main window shows the frame it switched to as
+// the model has it, uncovered.
+TEST_F(PredictionTest, AnObserverSwitchedMidStrokeShowsTheNewFrameAsItIs) {
+    Prepare(*form);
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(form->Model()->Covered(Observer::Rotating));
+    TPlotChart& chart = *form->PlotChart1;
+    const QPoint start = chart.PlottingArea().center();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&chart, start + QPoint(20, 10));
+    form->RadioGroup1->Button(0)->click();
+    QTest::mouseMove(&chart, start + QPoint(40, 10));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, start + QPoint(40, 10));
+    EXPECT_EQ(Drawn(*form).Strokes().size(), 1u) << "the stroke is O'x'y''s";
+    EXPECT_FALSE(form->Model()->Covered(Observer::Inertial));
+    EXPECT_TRUE(form->Model()->PredictionOf(Observer::Inertial).Strokes().empty());
+    QLabel* question = nullptr;
+    for (QLabel* band : chart.findChildren<QLabel*>())
+        if (band->accessibleName() == QStringLiteral("Pytanie o przewidywanie"))
+            question = band;
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->isVisible()) << question->text().toStdString();
+    // Seen from Oxy, uncovered, as a window that never covered anything.
+    auto plain = std::make_unique<TForm1>(application);
+    plain->show();
+    Prepare(*plain);
+    plain->RadioGroup1->Button(0)->click();
+    EXPECT_SAME_PICTURE(chart.Picture(), plain->PlotChart1->Picture());
+}
+
 TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {
     ShowWindow* show = OpenShowWindow();
     QTest::keyClick(show, Qt::Key_P);
