@@ -29,8 +29,11 @@ std::vector<Vector2> KeptRuns::Path(const Run& run, Observer observer, double st
 }
 
 QString KeptRuns::Difference(const MotionParameters& kept, const MotionParameters& present) {
-    // Written as a Polish reader writes numbers, as the fields do not.
-    const QLocale polish(QLocale::Polish);
+    // Written as a Polish reader writes numbers, as the fields do not, and
+    // with every digit it has: a kept run differs from the present one, and
+    // its legend must not read as the present value or as neither.
+    QLocale polish(QLocale::Polish);
+    polish.setNumberOptions(QLocale::OmitGroupSeparator);
     const struct {
         const char16_t* name;
         double kept;
@@ -43,8 +46,9 @@ QString KeptRuns::Difference(const MotionParameters& kept, const MotionParameter
     QStringList differences;
     for (const auto& value : values) {
         if (value.kept != value.present) {
-            differences << QStringLiteral("%1 = %2").arg(QString::fromUtf16(value.name),
-                                                         polish.toString(value.kept, 'g', 6));
+            differences << QStringLiteral("%1 = %2").arg(
+                QString::fromUtf16(value.name),
+                polish.toString(value.kept, 'g', QLocale::FloatingPointShortest));
         }
     }
     return differences.isEmpty() ? QStringLiteral("bez zmian") : differences.join(u", ");

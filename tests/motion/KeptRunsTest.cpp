@@ -46,6 +46,10 @@ TEST(KeptRuns, TheLegendNamesWhatDiffersInPolishNumbers) {
         {{5, 0, 0, 2, 0.2}, "ω = 0,2"},
         {{5, 0, 1, 0, 0.4}, "Vx = 1, Vy = 0"},
         {{-2.5, 0, 0, 2, 0.4}, "Xo = -2,5"},
+        // Every digit, however many, where the present run has another.
+        {{5.000001, 0, 0, 2, 0.4}, "Xo = 5,000001"},
+        {{5, 0, 0, 2, 0.40000000000000008}, "ω = 0,4000000000000001"},
+        {{1234567.89, 0, 0, 2, 0.4}, "Xo = 1234567,89"},
         {Designed, "bez zmian"},
     };
     for (const Case& c : cases)
