@@ -78,6 +78,7 @@ TEST(ClosestApproach, AgreesWithTheDistanceSampledEveryTenMicroseconds) {
          0.25,
          true},
         {"far out, a brief dip between tenths", {39.7, 0, -2, 40, 1}, {40, 0}, 0.25, true},
+        {"caught at the first of many near passes", {4, 0, 0.02, 0, 10}, {-5, 0}, 0.25, true},
     };
     constexpr double Dt = 1e-5;
     for (const auto& t : throws) {
