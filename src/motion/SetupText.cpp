@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -66,6 +67,30 @@ constexpr QStringView OppositeTarget = u"naprzeciwko";
 constexpr NumericFormat PointFormat{itDynamic, 2, dsBoth, -Limit, Limit};
 
 constexpr qsizetype QuotedLength = 40;
+
+// Whether a line gives the number whole. A field reads "-", "$", "." and
+// "5e-" as the typing goes on; in a line they are slips, a sign or a digit
+// lost, and "1.5e-" cut from "1.5e-3" would read a thousand times too large.
+bool Whole(QStringView value) {
+    value = value.trimmed();
+    if (value.startsWith(u'+') || value.startsWith(u'-'))
+        value = value.mid(1);
+    // A base's digits are the prefixed reading's own to check.
+    if (value.startsWith(u'$') || value.startsWith(u'&') || value.startsWith(u'%'))
+        return value.size() > 1;
+    const bool digit =
+        std::any_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QStringView end = value.right(2);
+    const bool exponentLeft = value.endsWith(u'e', Qt::CaseInsensitive) ||
+                              end.compare(u"e+", Qt::CaseInsensitive) == 0 ||
+                              end.compare(u"e-", Qt::CaseInsensitive) == 0;
+    return digit && !exponentLeft;
+}
+
+// The number a line gives, read as its field reads it; none unless whole.
+std::optional<double> NumberIn(QStringView value, const NumericFormat& format) {
+    return Whole(value) ? NumericText::Parse(value.toString(), format) : std::nullopt;
+}
 
 std::optional<Key> FindKey(QStringView key) {
     for (int k = 0; k < KeyCount; ++k) {
@@ -139,8 +164,8 @@ QString AssignTarget(CatchTarget& target, QStringView value) {
     const QStringList numbers = value.toString().simplified().split(u' ', Qt::SkipEmptyParts);
     std::optional<double> x, y;
     if (numbers.size() == 2) {
-        x = NumericText::Parse(numbers[0], PointFormat);
-        y = NumericText::Parse(numbers[1], PointFormat);
+        x = NumberIn(numbers[0], PointFormat);
+        y = NumberIn(numbers[1], PointFormat);
     }
     if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
         return QStringLiteral("Nie można odczytać wartości cel: %1 (możliwe: brak, start, "
@@ -152,7 +177,7 @@ QString AssignTarget(CatchTarget& target, QStringView value) {
 }
 
 QString AssignRadius(CatchTarget& target, QStringView value) {
-    const auto radius = NumericText::Parse(value.toString(), PointFormat);
+    const auto radius = NumberIn(value, PointFormat);
     for (const double allowed : CatchTarget::Radii) {
         if (!value.isEmpty() && radius == allowed) {
             target.radius = allowed;
@@ -169,8 +194,7 @@ QString Assign(MotionSetup& setup, Key key, QStringView value) {
         const NumericFormat& format = NumberFormats[static_cast<std::size_t>(key)];
         // A field reads an empty text as 0, but in a line an empty value is
         // more likely a slip than a wish for zero.
-        const auto number =
-            value.isEmpty() ? std::nullopt : NumericText::Parse(value.toString(), format);
+        const auto number = NumberIn(value, format);
         if (!number)
             return Unreadable(key, value);
         if (!(*number >= format.rangeLow && *number <= format.rangeHigh))

@@ -196,6 +196,16 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
         {QStringLiteral("Yo=1,000.5"),
          QStringLiteral("Nie można odczytać wartości Yo: „1,000.5”.")},
         {QStringLiteral("Vx= ; Vy=1"), QStringLiteral("Nie można odczytać wartości Vx: „”.")},
+        // A number only begun, or cut short: a field reads it as typing goes
+        // on, a line gives it whole.
+        {QStringLiteral("Yo=-"), QStringLiteral("Nie można odczytać wartości Yo: „-”.")},
+        {QStringLiteral("Yo=$"), QStringLiteral("Nie można odczytać wartości Yo: „$”.")},
+        {QStringLiteral("Xo=."), QStringLiteral("Nie można odczytać wartości Xo: „.”.")},
+        {QStringLiteral("Vy=-,"), QStringLiteral("Nie można odczytać wartości Vy: „-,”.")},
+        {QStringLiteral("Yo=1.5e-"), QStringLiteral("Nie można odczytać wartości Yo: „1.5e-”.")},
+        {QStringLiteral("Yo=2E"), QStringLiteral("Nie można odczytać wartości Yo: „2E”.")},
+        {QStringLiteral("cel=. ,"), BadTarget.arg(QStringLiteral(". ,"))},
+        {QStringLiteral("cel=-1 2e+"), BadTarget.arg(QStringLiteral("-1 2e+"))},
         {QStringLiteral("Vx=abc") + QString(100000, u'd'),
          QStringLiteral("Nie można odczytać wartości Vx: „abc%1…”.").arg(QString(37, u'd'))},
         // A number out of the fields' range.

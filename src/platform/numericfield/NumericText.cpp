@@ -135,12 +135,18 @@ std::optional<double> Parse(const QString& text, const NumericFormat& format) {
         negative = body.front() == u'-';
         body = body.mid(1);
     }
+    // The free field takes a number as it is typed: a sign or a base's
+    // prefix alone is a number begun, read as nothing yet. Refused, a
+    // negative number could only arrive whole.
+    const bool free = format.inputFormat == itDynamic;
     if (body.isEmpty())
-        return std::nullopt;
-    if (format.inputFormat == itDynamic) {
+        return free ? std::optional(0.0) : std::nullopt;
+    if (free) {
         const QChar prefix = body.front();
         const int base = prefix == u'$' ? 16 : prefix == u'&' ? 8 : prefix == u'%' ? 2 : 0;
         if (base != 0) {
+            if (body.size() == 1)
+                return 0.0;
             const auto value = ParsePrefixed(body.mid(1), base);
             if (!value)
                 return std::nullopt;

@@ -21,7 +21,9 @@ struct NumericFormat {
 namespace NumericText {
 
 // The text's value, unclamped (so possibly infinite), or none when the text
-// does not read as a whole in the format. An empty text reads as 0.
+// does not read as a whole in the format. An empty text reads as 0, and so,
+// in the free format, does a number only begun: a sign, a base's prefix or
+// both ("-", "$", "-$").
 std::optional<double> Parse(const QString& text, const NumericFormat& format);
 
 // The field's read-out: the parsed value clamped to the field's range, or 0

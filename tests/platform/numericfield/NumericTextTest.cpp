@@ -29,7 +29,10 @@ TEST(NumericText, ReadsBothFormats) {
         {"+7", 7.0, 7.0},
         {"5.", 5.0, 5.0}, // a trailing point reads as .0
         {".5", 0.5, 0.5},
-        {"-", std::nullopt, std::nullopt},
+        // Begun in the free field, a number reads as nothing yet.
+        {"-", std::nullopt, 0.0},
+        {"+", std::nullopt, 0.0},
+        {"-$", std::nullopt, 0.0},
         {"1e3", std::nullopt, 1000.0},
         {"2.5E-1", std::nullopt, 0.25},
         {"4e", std::nullopt, 4.0}, // an unfinished exponent is ignored
@@ -41,7 +44,8 @@ TEST(NumericText, ReadsBothFormats) {
         {"&17", std::nullopt, 15.0},
         {"%101", std::nullopt, 5.0},
         {"%102", std::nullopt, std::nullopt},
-        {"$", std::nullopt, std::nullopt},
+        {"$", std::nullopt, 0.0},
+        {"-e", std::nullopt, std::nullopt},
         {"1e400", std::nullopt, inf},
         {"-1e400", std::nullopt, -inf},
         {"1e-400", std::nullopt, 0.0},
@@ -101,6 +105,8 @@ TEST(NumericText, CheckKeepsFixedDecimalsAndRefusesWhatDoesNotRead) {
         {"1.7000000000000001e308", "0.00", Free, "0.00", false},
         {"1e400", "0.00", Free, "0.00", false},
         {"x", "0.00", Free, "0.00", false},
+        {"-", "0.00", Free, "-", true}, // a negative number begun
+        {"-", "2.00", Fixed2, "2.00", false},
     };
     for (const CheckCase& c : cases) {
         const auto result =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -91,11 +92,19 @@ TEST(TNumEdit, FreeFieldKeepsWhatWasTypedWhenItReads) {
     EXPECT_EQ(field->text(), QString());
     EXPECT_EQ(field->NumericValue(), 0.0);
 
-    // A prefix alone does not read, so a prefixed number arrives whole.
-    QTest::keyClicks(field.get(), QStringLiteral("$"));
-    EXPECT_EQ(field->text(), QString());
-    field->SetText(QStringLiteral("$1F"));
-    EXPECT_EQ(field->NumericValue(), 31.0);
+    // A sign or a prefix begins a number, typed key by key over a text
+    // selected whole: the sign is not lost.
+    for (const auto& [typed, value] : {std::pair{"-2.5", -2.5}, std::pair{"$1F", 31.0},
+                                       std::pair{"-$10", -16.0}, std::pair{"+4e-1", 0.4}}) {
+        field->SetText(QStringLiteral("0.00"));
+        field->selectAll();
+        QTest::keyClicks(field.get(), QString::fromLatin1(typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(typed));
+        EXPECT_DOUBLE_EQ(field->NumericValue(), value) << typed;
+    }
+    field->selectAll();
+    QTest::keyClicks(field.get(), QStringLiteral("-"));
+    EXPECT_EQ(field->NumericValue(), 0.0) << "begun, it reads as nothing yet";
 }
 
 TEST(TNumEdit, OutOfRangeAndHugePastesAreRefusedWithoutHarm) {
