@@ -87,6 +87,16 @@ bool Whole(QStringView value) {
     return digit && !exponentLeft;
 }
 
+// The text without the marks some editors and web pages put in unseen: a
+// byte-order mark before the first key, zero-width spaces and joiners.
+QString WithoutInvisibles(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t code = c.unicode();
+        return code == 0xFEFF || (code >= 0x200B && code <= 0x200D) || code == 0x2060;
+    });
+    return text;
+}
+
 // The number a line gives, read as its field reads it; none unless whole.
 std::optional<double> NumberIn(QStringView value, const NumericFormat& format) {
     return Whole(value) ? NumericText::Parse(value.toString(), format) : std::nullopt;
@@ -284,11 +294,12 @@ QString Format(const MotionSetup& setup) {
            TargetText(setup.target);
 }
 
-SetupReading Parse(const QString& text, const MotionSetup& present) {
+SetupReading Parse(const QString& pasted, const MotionSetup& present) {
     MotionSetup setup = present;
     QString error;
     bool anyKey = false; // a known key anywhere makes the text a set-up, however wrong
     std::array<bool, KeyCount> seen{};
+    const QString text = WithoutInvisibles(pasted);
     const QStringView all(text);
     for (qsizetype begin = 0; begin <= all.size() && !(anyKey && !error.isEmpty());) {
         qsizetype end = begin;

@@ -150,6 +150,9 @@ TEST(SetupText, ReadsKeysInAnyOrderAndSpellingKeepingTheMissingOnes) {
         {"Xo=1\r\nVx=2\n;;Vy=3;", {1, 3.5, 2, 3, 1.125, Observer::Rotating, true, false, {}}},
         {"\u00a0Xo\u00a0=\u00a07\u00a0",
          {7, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}}},
+        // What editors put in unseen: a byte-order mark, zero-width spaces.
+        {"\ufeffXo=7; Vx=\u200b2\u200d; \u2060Vy=3",
+         {7, 3.5, 2, 3, 1.125, Observer::Rotating, true, false, {}}},
     };
     for (const Case& c : cases) {
         const SetupReading reading = SetupText::Parse(QString::fromUtf8(c.line), Present);
@@ -237,7 +240,7 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
         {QStringLiteral("promień=-0.5"), BadRadius.arg(QStringLiteral("-0.5"))},
         {QStringLiteral("promień="), BadRadius.arg(QString())},
         // What a message box could not show, and a character cut in two.
-        {QStringLiteral("Vx=a\ab\u200bc"),
+        {QStringLiteral("Vx=a\ab\u200ec"),
          QStringLiteral("Nie można odczytać wartości Vx: „a\ufffdb\ufffdc”.")},
         {QStringLiteral("Vx=") + QString(39, u'a') + QStringLiteral("\U0001F600"),
          QStringLiteral("Nie można odczytać wartości Vx: „%1…”.").arg(QString(39, u'a'))},
