@@ -201,6 +201,10 @@ void RunView::Restart(const RunState& run) {
 void RunView::Start(const RunState& run) {
     pointShown_ = run.pointShown;
     stepSeconds_ = run.stepSeconds;
+    // What the model holds beside the run, as a view that did not follow
+    // its changes (a window closed meanwhile, or not yet open) must show it.
+    inkOn_ = model_.InkShown();
+    picker_->SetPicking(model_.Picking());
     timeline_.Reset(scene_);
     time_ = 0.0;
     // Every change of the view or of the parameters comes with a reset.

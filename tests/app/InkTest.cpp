@@ -8,6 +8,7 @@
 #include "ShowWindow.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
+#include "TSpeedButton.h"
 #include "TTimer.h"
 #include "TimeControl.h"
 
@@ -115,6 +116,41 @@ TEST_F(InkTest, TheDiscsInkIsTheRotatingChartsTraceTurned) {
         ASSERT_LE(Distance(turned, *main.PointAt(item.X2, item.Y2)), 1.0);
     }
     EXPECT_GT(lines, 10);
+}
+
+// The ink and the picking chosen before the show window first opens, or
+// while it is closed over a reset, are there when it opens.
+TEST_F(InkTest, TheShowWindowOpensWithTheInkAndThePickingAsChosen) {
+    form->CheckBox1->click();
+    form->Model()->SetInkShown(true);
+    for (int i = 0; i < 30; ++i)
+        emit form->Timer1->OnTimer();
+    const auto inkLines = [](const TPlotChart& chart) {
+        return std::count_if(chart.Overlay().begin(), chart.Overlay().end(),
+                             [](const ChartItem& item) { return item.Color == RunView::InkColor; });
+    };
+    ShowWindow* show = form->OpenShowWindow();
+    QApplication::processEvents();
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating})
+        EXPECT_GT(inkLines(*show->Chart(observer)), 10) << ItemIndexOf(observer);
+
+    // Picking while open, then another target and a reset while closed.
+    form->Model()->SetPicking(true);
+    EXPECT_EQ(show->Chart(Observer::Rotating)->cursor().shape(), Qt::CrossCursor);
+    show->close();
+    form->Model()->SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
+    form->Model()->SetInkShown(false);
+    form->SpeedButton4->click();
+    form->Model()->SetInkShown(true);
+    for (int i = 0; i < 10; ++i)
+        emit form->Timer1->OnTimer();
+    show = form->OpenShowWindow();
+    QApplication::processEvents();
+    for (const Observer observer : {Observer::Inertial, Observer::Rotating}) {
+        EXPECT_NE(show->Chart(observer)->cursor().shape(), Qt::CrossCursor)
+            << ItemIndexOf(observer);
+        EXPECT_GT(inkLines(*show->Chart(observer)), 0) << ItemIndexOf(observer);
+    }
 }
 
 } // namespace
