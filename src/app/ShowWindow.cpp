@@ -71,6 +71,9 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
     barStyle_->setParent(this);
     bar_->setStyle(barStyle_);
     connect(bar_, &QSlider::valueChanged, this, [this](int step) { time_.GoToStep(step); });
+    // Let go, the handle shows the step shown again: held still while the
+    // run went on, or over a reset, it was left behind.
+    connect(bar_, &QSlider::sliderReleased, this, [this] { FollowOnBar(model_.State().time); });
 
     // P, as the question on the cover asks of the class.
     prediction_ = new PredictionEntries(model_, Observer::Rotating, QKeySequence(Qt::Key_P), *this);
@@ -383,6 +386,10 @@ void ShowWindow::FollowOnBar(double time) {
     const QSignalBlocker quiet(bar_);
     bar_->setRange(0,
                    static_cast<int>(std::max<std::int64_t>(run.FurthestStep(), MinimumBarSteps)));
+    // Held, as the bar believes, with no button down: the release went to
+    // an error box that came up in the middle of a drag.
+    if (bar_->isSliderDown() && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        bar_->setSliderDown(false);
     if (!bar_->isSliderDown())
         bar_->setValue(static_cast<int>(run.step));
     bar_->setAccessibleDescription(DescribeTime(time, model_.Tempo()));

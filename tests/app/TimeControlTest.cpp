@@ -286,6 +286,37 @@ TEST_F(TimeControlTest, TheTimeBarShowsTheStepUnderItsHandle) {
     EXPECT_EQ(bar.maximum(), 100) << "until the next reset";
 }
 
+// The handle held still while the run goes on, or over a reset: let go, it
+// shows the step shown, and a handle the bar believes held with no button
+// down, its release lost to a box, follows the run again.
+TEST_F(TimeControlTest, ALetGoHandleShowsTheStepShown) {
+    Prepare(*form, Observer::Rotating, true);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    QSlider& bar = *show->TimeBar();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Start
+    Ticks(*form, 150);
+    const QPoint handle = SliderPart(bar, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    Ticks(*form, 20);
+    EXPECT_EQ(bar.value(), 150) << "held where the hand has it";
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, handle);
+    EXPECT_EQ(form->Snapshot().step, 170);
+    EXPECT_EQ(bar.value(), 170);
+
+    const QPoint held = SliderPart(bar, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, held);
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, held);
+    EXPECT_EQ(form->Snapshot().step, 0);
+    EXPECT_EQ(bar.value(), 0);
+
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Start
+    bar.setSliderDown(true);
+    Ticks(*form, 12);
+    EXPECT_FALSE(bar.isSliderDown());
+    EXPECT_EQ(bar.value(), form->Snapshot().step);
+}
+
 // A click on the groove takes the handle to the pointer, as in a video
 // player, where Page Up and Page Down still go a second at a time; End goes
 // to the furthest instant reached, between two steps included.
