@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -162,7 +163,11 @@ void ShowWindow::ListScreens(QMenu& menu) {
         entry->setCheckable(true);
         entry->setChecked(screen == this->screen());
         group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, screen] { MoveToScreen(screen); });
+        // A screen unplugged while its menu is open is gone by the choice.
+        connect(entry, &QAction::triggered, this, [this, screen = QPointer<QScreen>(screen)] {
+            if (screen)
+                MoveToScreen(screen);
+        });
     }
 }
 
