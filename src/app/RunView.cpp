@@ -274,10 +274,13 @@ void RunView::ShowCover() {
 }
 
 void RunView::Cover(Observer observer) {
-    // A stroke under the hand ends first, in the frame it was drawn over:
-    // the model, told of it, has this view show that frame's cover again
-    // before this one is laid for `observer`.
-    pen_->EndStroke();
+    // A stroke under the hand ends first when its frame goes or is
+    // uncovered: the model, told of it, has this view show that frame's
+    // cover again before this one is laid for `observer`. Another change of
+    // the cover or the prediction leaves it drawing.
+    if (observer != coverFor_ || !model_.Covered(observer))
+        pen_->EndStroke();
+    coverFor_ = observer;
     const bool lifted = covered_ && !model_.Covered(observer);
     covered_ = model_.Covered(observer);
     // Only the scene's own items stay: the axes, the start mark and the

@@ -185,6 +185,7 @@ private:
     std::optional<double> halfWidth_;
     bool pointShown_ = false;
     bool covered_ = false;
+    Observer coverFor_ = Observer::Inertial; // the frame the cover was last laid for
     // The chart's children; gone already when the chart went first.
     QPointer<QLabel> band_;
     QPointer<QLabel> outcome_;

@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -392,9 +393,14 @@ void ShowWindow::FollowOnBar(double time) {
     bar_->setRange(0,
                    static_cast<int>(std::max<std::int64_t>(run.FurthestStep(), MinimumBarSteps)));
     // Held, as the bar believes, with no button down: the release went to
-    // an error box that came up in the middle of a drag.
-    if (bar_->isSliderDown() && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
-        bar_->setSliderDown(false);
+    // an error box that came up in the middle of a drag. The bar is given
+    // it, and lets the handle go as a release of its own would.
+    if (bar_->isSliderDown() && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        const QPointF at = bar_->rect().center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar_->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar_, &release);
+    }
     if (!bar_->isSliderDown())
         bar_->setValue(static_cast<int>(run.step));
     bar_->setAccessibleDescription(DescribeTime(time, model_.Tempo()));

@@ -90,6 +90,9 @@ struct Cell {
 // Only so many cells are refined: on a disc turning faster than the grid
 // can follow, every cell could hold the closest.
 constexpr std::size_t MostRefined = 32;
+// A catch may come after many passes near the ring that miss it, each looked
+// at in doubles before any is refined; so many bound the memory and the time.
+constexpr std::size_t MostCatchable = 4096;
 
 // The cells worth refining, however many the grid has: the earliest that
 // may hold a catch, in time order, and the lowest, for the closest miss.
@@ -98,7 +101,7 @@ public:
     Cells(Real slack, double radius) : slack_(slack), radius_(radius) {}
 
     void Add(const Cell& cell) {
-        if (catchable_.size() < MostRefined && Low(cell) <= radius_)
+        if (catchable_.size() < MostCatchable && Low(cell) <= radius_)
             catchable_.push_back(cell);
         // A heap with the highest of the lowest on top.
         if (lowest_.size() == MostRefined && cell.low2 >= lowest_.front().low2)
@@ -219,9 +222,11 @@ public:
         : ball_(ball), scan_(scan), radius_(radius) {}
 
     // The ball is caught at its first pass within the hit radius: the
-    // earliest cell that may hold one, in time order.
+    // earliest cell that holds one, in time order.
     std::optional<Real> FirstCatch() const {
         for (const Cell& cell : scan_.Found().Catchable()) {
+            if (!MayCatch(cell))
+                continue;
             const Real t = Closest(cell);
             if (ball_.At(t).Distance() <= radius_)
                 return t;
@@ -230,17 +235,15 @@ public:
     }
 
     // A miss: by how much, the most promising cells first; the ends of the
-    // run where the distance is smallest there. Of passes as close as one
-    // another, to a billionth, the first: the band tells of it the soonest.
+    // run where the distance is smallest there. Of passes as close as the
+    // closest, to a billionth, the first: the band tells of it the soonest.
     Real ClosestMiss(Real end, bool startsInside) const {
-        std::optional<Real> best;
-        Real bestDistance = 0;
-        const auto consider = [&](Real t) {
-            const Real d = ball_.At(t).Distance();
-            const Real tie = 1e-9L * std::max<Real>(1, bestDistance);
-            if (!best || d < bestDistance - tie || (d <= bestDistance + tie && t < *best))
-                best = t, bestDistance = d;
+        struct Pass {
+            Real time;
+            Real distance;
         };
+        std::vector<Pass> passes;
+        const auto consider = [&](Real t) { passes.push_back({t, ball_.At(t).Distance()}); };
         if (!startsInside && ball_.At(0).Closing() >= 0)
             consider(0);
         if (ball_.At(end).Closing() < 0 && end > *scan_.Left())
@@ -250,10 +253,41 @@ public:
                 consider(Closest(cell));
         }
         // Never back: the nearest it came is where it left.
-        return best.value_or(*scan_.Left());
+        if (passes.empty())
+            return *scan_.Left();
+        Real closest = passes.front().distance;
+        for (const Pass& pass : passes)
+            closest = std::min(closest, pass.distance);
+        const Real tie = closest + 1e-9L * std::max<Real>(1, closest);
+        Real first = end;
+        for (const Pass& pass : passes)
+            if (pass.distance <= tie)
+                first = std::min(first, pass.time);
+        return first;
     }
 
 private:
+    // Whether the cell's closest may lie within the hit radius, told in
+    // doubles: on a fast disc most passes near the ring miss it, and the
+    // refining in long doubles costs some sixty turns of the disc a cell.
+    bool MayCatch(const Cell& cell) const {
+        const auto omega = static_cast<double>(ball_.Omega());
+        const auto gap = [&](double t) {
+            return ball_.Quick(t, std::cos(omega * t), std::sin(omega * t));
+        };
+        auto a = static_cast<double>(cell.a);
+        auto b = static_cast<double>(cell.b);
+        for (int i = 0; i < 48; ++i) {
+            const double middle = a + (b - a) / 2;
+            if (middle <= a || middle >= b)
+                break;
+            (gap(middle).closing >= 0 ? b : a) = middle;
+        }
+        const double nearest = std::sqrt(std::min(gap(a).squared, gap(b).squared));
+        // Far wider than the doubles' error, so that no grazing catch is lost.
+        return nearest <= radius_ * (1 + 1e-6) + 1e-9;
+    }
+
     Real Closest(const Cell& cell) const {
         return Bisect(cell.a, cell.b, [&](Real s) { return ball_.At(s).Closing() >= 0; });
     }

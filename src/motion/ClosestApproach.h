@@ -25,13 +25,12 @@ public:
 
     // The closest approach from the throw on, to a billionth: the minima of
     // the distance bracketed on a grid of at least 32 steps a turn of the
-    // disc, on which the gap moves no more than the hit radius a step, the
-    // close ones refined. A catch is the ball's first pass within the hit
-    // radius; a miss is by the closest it came over the whole run, the first
-    // of equally close passes. A ball that starts within the hit radius must
-    // leave it before it can be caught, and is closest on its way back; one
-    // that never turns back misses by the instant it left. None when it
-    // never leaves, or when nothing is a number.
+    // disc, on which the gap moves no more than the hit radius a step (up to
+    // two million steps over the run), the close ones refined. A catch is the ball's first pass
+    // within the hit radius; a miss is by the closest it came over the whole run, the first of
+    // equally close passes. A ball that starts within the hit radius must leave it before it can be
+    // caught, and is closest on its way back; one that never turns back misses by the instant it
+    // left. None when it never leaves, or when nothing is a number.
     static std::optional<Result> Find(const MotionParameters& motion, Vector2 catcher,
                                       double radius);
     // Where the run ends for the game: 60 s, or when the ball leaves ±1000.

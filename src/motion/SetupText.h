@@ -49,8 +49,10 @@ QString FieldText(double value, bool fixed);
 // once, blanks around "=" and ";", line ends taken as ";", "w" for "ω", the
 // keys in either case and "X0", "Y0", "srodek" for "Xo", "Yo", "środek".
 // Each number is read as its field reads a typed text, "," or "." as the
-// separator, within the field's range; an empty value is refused rather than
-// read as 0. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
+// separator, within the field's range, but only whole: an empty value, a
+// lone sign or point and an exponent begun and left are refused rather than
+// read as the field reads them while typing goes on. Marks some editors put
+// in unseen (a byte-order mark, zero-width spaces) are passed over. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
 // too), the two options "tak" or "nie". The target is "brak", "start",
 // "naprzeciwko" or a point of O'x'y' as two numbers apart ("-3.5 1.25"),
 // the hit radius one of 0.25, 0.5 and 1 ("promien" too). Keys that are absent keep their

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -222,6 +223,24 @@ TEST_F(PredictionTest, AnObserverSwitchedMidStrokeShowsTheNewFrameAsItIs) {
     Prepare(*plain);
     plain->RadioGroup1->Button(0)->click();
     EXPECT_SAME_PICTURE(chart.Picture(), plain->PlotChart1->Picture());
+}
+
+// A stroke drawn on through changes of the prediction made elsewhere (one
+// finished on the other window's chart) and of the other frame's cover.
+TEST_F(PredictionTest, AStrokeGoesOnThroughChangesMadeElsewhere) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    const QPoint start = chart.PlottingArea().center();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&chart, start + QPoint(20, 0));
+    const std::vector<Vector2> elsewhere{{1, 1}, {2, 2}};
+    ASSERT_TRUE(form->Model()->AddStroke(Observer::Rotating, elsewhere));
+    form->Model()->SetCovered(Observer::Inertial, true);
+    QTest::mouseMove(&chart, start + QPoint(40, 0));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, start + QPoint(40, 0));
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 2u);
+    EXPECT_EQ(Drawn(*form).Strokes()[1].size(), 3u) << "the press and both moves";
 }
 
 TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {

@@ -310,11 +310,21 @@ TEST_F(TimeControlTest, ALetGoHandleShowsTheStepShown) {
     EXPECT_EQ(form->Snapshot().step, 0);
     EXPECT_EQ(bar.value(), 0);
 
+    // The release lost to another window, as to an error box.
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // Start
-    bar.setSliderDown(true);
+    const QPoint lost = SliderPart(bar, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, lost);
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, {5, 5});
+    ASSERT_TRUE(bar.isSliderDown());
     Ticks(*form, 12);
     EXPECT_FALSE(bar.isSliderDown());
     EXPECT_EQ(bar.value(), form->Snapshot().step);
+    EXPECT_EQ(bar.value(), 12);
+    // Let go for good: the next press on the handle holds it again.
+    const QPoint again = SliderPart(bar, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, again);
+    EXPECT_TRUE(bar.isSliderDown());
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, again);
 }
 
 // A click on the groove takes the handle to the pointer, as in a video

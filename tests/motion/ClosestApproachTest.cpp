@@ -79,6 +79,7 @@ TEST(ClosestApproach, AgreesWithTheDistanceSampledEveryTenMicroseconds) {
          true},
         {"far out, a brief dip between tenths", {39.7, 0, -2, 40, 1}, {40, 0}, 0.25, true},
         {"caught at the first of many near passes", {4, 0, 0.02, 0, 10}, {-5, 0}, 0.25, true},
+        {"caught after dozens of near passes", {4.6, 0, 0.003, 0, 10}, {-5, 0}, 0.25, true},
     };
     constexpr double Dt = 1e-5;
     for (const auto& t : throws) {
