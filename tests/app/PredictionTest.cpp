@@ -62,6 +62,22 @@ protected:
         QApplication::processEvents();
         return show;
     }
+    // The show window's O'x'y' chart covered with P, and a stroke begun at
+    // the middle of its plotting area with the left button, one move long.
+    struct Begun {
+        ShowWindow* show;
+        TPlotChart* chart;
+        QPoint start;
+    };
+    Begun BeginStroke() {
+        ShowWindow* show = OpenShowWindow();
+        QTest::keyClick(show, Qt::Key_P);
+        TPlotChart* chart = show->Chart(Observer::Rotating);
+        const QPoint start = chart->PlottingArea().center();
+        QTest::mousePress(chart, Qt::LeftButton, {}, start);
+        QTest::mouseMove(chart, start + QPoint(20, 0));
+        return {show, chart, start};
+    }
     static const Prediction& Drawn(TForm1& f) {
         return f.Model()->PredictionOf(Observer::Rotating);
     }
@@ -176,13 +192,10 @@ TEST_F(PredictionTest, AStrokeKeepsItsPlaceInTheData) {
 // menu a right click opens: the stroke ends where it got, the pointer moving
 // on draws nothing, and the next stroke is a stroke of its own.
 TEST_F(PredictionTest, AStrokeWhoseReleaseWentElsewhereEndsWhereItGot) {
-    ShowWindow* show = OpenShowWindow();
-    QTest::keyClick(show, Qt::Key_P);
-    TPlotChart& chart = *show->Chart(Observer::Rotating);
-    const QPoint start = chart.PlottingArea().center();
-    QTest::mousePress(&chart, Qt::LeftButton, {}, start);
-    QTest::mouseMove(&chart, start + QPoint(20, 0));
-    QTest::mouseRelease(show->Chart(Observer::Inertial), Qt::LeftButton, {}, {10, 10});
+    const Begun begun = BeginStroke();
+    TPlotChart& chart = *begun.chart;
+    const QPoint start = begun.start;
+    QTest::mouseRelease(begun.show->Chart(Observer::Inertial), Qt::LeftButton, {}, {10, 10});
     for (const QPoint hover : {QPoint(20, 30), QPoint(40, 30), QPoint(60, -20)})
         QTest::mouseMove(&chart, start + hover);
     ASSERT_EQ(Drawn(*form).Strokes().size(), 1u);
@@ -228,12 +241,9 @@ TEST_F(PredictionTest, AnObserverSwitchedMidStrokeShowsTheNewFrameAsItIs) {
 // A stroke drawn on through changes of the prediction made elsewhere (one
 // finished on the other window's chart) and of the other frame's cover.
 TEST_F(PredictionTest, AStrokeGoesOnThroughChangesMadeElsewhere) {
-    ShowWindow* show = OpenShowWindow();
-    QTest::keyClick(show, Qt::Key_P);
-    TPlotChart& chart = *show->Chart(Observer::Rotating);
-    const QPoint start = chart.PlottingArea().center();
-    QTest::mousePress(&chart, Qt::LeftButton, {}, start);
-    QTest::mouseMove(&chart, start + QPoint(20, 0));
+    const Begun begun = BeginStroke();
+    TPlotChart& chart = *begun.chart;
+    const QPoint start = begun.start;
     const std::vector<Vector2> elsewhere{{1, 1}, {2, 2}};
     ASSERT_TRUE(form->Model()->AddStroke(Observer::Rotating, elsewhere));
     form->Model()->SetCovered(Observer::Inertial, true);
