@@ -4,15 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace RangeGrowth {
+
+namespace {
+
+// The largest double holds every other: a bound past it would be infinite,
+// and a chart cannot map what lies between its bounds then.
+constexpr double Largest = std::numeric_limits<double>::max();
+
+double Finite(double bound) {
+    return std::clamp(bound, -Largest, Largest);
+}
+
+} // namespace
 
 double DoubledToHold(double hi, double value) {
     if (!std::isfinite(value) || !(hi > 0.0) || !std::isfinite(hi))
         return hi;
-    while (hi < value && std::isfinite(hi))
+    while (hi < value && hi <= Largest / 2)
         hi *= 2.0;
-    return hi;
+    return hi < value ? Largest : hi;
 }
 
 Span GrownInTicks(Span span, double min, double max) {
@@ -27,9 +40,9 @@ Span GrownInTicks(Span span, double min, double max) {
     if (!(step > 0.0) || !std::isfinite(step))
         return span;
     if (lower)
-        span.lo = (std::floor(min / step) - 1.0) * step;
+        span.lo = Finite((std::floor(min / step) - 1.0) * step);
     if (higher)
-        span.hi = (std::ceil(max / step) + 1.0) * step;
+        span.hi = Finite((std::ceil(max / step) + 1.0) * step);
     return span;
 }
 

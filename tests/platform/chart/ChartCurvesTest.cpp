@@ -184,7 +184,9 @@ TEST(RangeGrowth, TheTimeAxisDoublesUntilItHolds) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (const Case c : {Case{10, 0, 10}, Case{10, 10, 10}, Case{10, 10.05, 20}, Case{10, 35, 40},
-                         Case{10, 8640, 10240}, Case{10, nan, 10}, Case{10, inf, 10}})
+                         Case{10, 8640, 10240}, Case{10, nan, 10}, Case{10, inf, 10},
+                         // Doubling past the largest double would leave no finite end.
+                         Case{10, 1.5e308, std::numeric_limits<double>::max()}})
         EXPECT_EQ(RangeGrowth::DoubledToHold(c.hi, c.value), c.grown) << c.value;
 }
 
@@ -202,6 +204,9 @@ TEST(RangeGrowth, AValueAxisGrowsInWholeTicksWithATickToSpare) {
              Case{{0, 40}, 0, 41, {0, 60}},    // ticks of 10 for 0..41: 50, and one more
              Case{{-60, 1}, -60, 1, {-60, 1}}, // on the bounds: held
              Case{{0, 1}, 2.2, 2.1, {0, 1}},   // no samples
+             // A tick beyond the largest double: the bound stops at it.
+             Case{{0, 1}, 0, 1.7e308, {0, std::numeric_limits<double>::max()}},
+             Case{{0, 1}, -1.7e308, 0, {-std::numeric_limits<double>::max(), 1}},
          }) {
         EXPECT_EQ(RangeGrowth::GrownInTicks(c.span, c.min, c.max), c.grown)
             << c.min << ".." << c.max;
