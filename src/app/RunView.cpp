@@ -165,7 +165,7 @@ void RunView::ChangeRange(std::optional<double> halfWidth) {
     if (scene_.Scale() != before)
         timeline_.ScaleFrame(scene_, scene_.Scale() / before);
     const RunState& run = model_.State();
-    view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    DescribeViewOf(run);
     FitPixels(run);
     if (inkOn_) {
         ResetInk(run);
@@ -208,7 +208,7 @@ void RunView::Start(const RunState& run) {
     timeline_.Reset(scene_);
     time_ = 0.0;
     // Every change of the view or of the parameters comes with a reset.
-    view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    DescribeViewOf(run);
     // The cover follows the game's outcome afresh too.
     Cover(SeenFrom(run));
     ShowKeptBesideTarget(run);
@@ -253,12 +253,19 @@ void RunView::ShowArrows() {
     Describe();
 }
 
+void RunView::DescribeViewOf(const RunState& run) {
+    view_ = DescribeView(chart_, SeenFrom(run), run.pointShown, run.motion.omega);
+    // Covered, the point is hidden, and how it moves is what the class is
+    // asked: the description says no more of it than the chart shows.
+    coveredView_ = DescribeView(chart_, SeenFrom(run), false, run.motion.omega);
+}
+
 void RunView::Describe() {
     const VectorArrows::Situation now = model_.SituationAt(ObserverNow(), time_);
     if (covered_) {
         // Read out, the time only: the point's place would give the answer away.
         chart_.setAccessibleDescription(
-            view_ + u' ' + DescribeTime(now.time, now.quartersPerTick) +
+            coveredView_ + u' ' + DescribeTime(now.time, now.quartersPerTick) +
             QStringLiteral(" Ruch punktu zasłonięty: narysuj przewidywanie toru."));
         return;
     }

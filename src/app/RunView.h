@@ -127,6 +127,8 @@ private:
     // depends on the chart's pixels.
     void ChangeRange(std::optional<double> halfWidth);
     MotionInput InputFor(const RunState& run) const;
+    // The descriptions of the view laid out for `run`, shown and covered.
+    void DescribeViewOf(const RunState& run);
     // What follows the instant shown after a move: the fitted range, the ink.
     void Moved(const RunState& run);
     // The observer of the run the model has now.
@@ -177,7 +179,8 @@ private:
     Scene scene_;
     TraceTimeline timeline_;
     double time_ = 0.0;
-    QString view_; // the chart's description but for the time and the arrows
+    QString view_;        // the chart's description but for the time and the arrows
+    QString coveredView_; // the same as a covered chart tells it
     // The view as last set: its observer, the origin in the middle or not,
     // and how far it reaches when widened.
     Observer viewObserver_ = Observer::Inertial;

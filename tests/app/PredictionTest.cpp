@@ -104,8 +104,12 @@ TEST_F(PredictionTest, TheCoverHidesTheAnswerAndNotTheQuestion) {
     scene.SetOverlay({});
     scene.Redraw();
     EXPECT_SAME_PICTURE(form->PlotChart1->Picture(), scene.Picture());
-    EXPECT_FALSE(form->PlotChart1->accessibleDescription().contains(QStringLiteral("Prędkość")))
+    const QString read = form->PlotChart1->accessibleDescription();
+    EXPECT_FALSE(read.contains(QStringLiteral("Prędkość")))
         << "read out, the arrows would give the answer away";
+    EXPECT_FALSE(read.contains(QStringLiteral("krzyw")) || read.contains(QStringLiteral("prost")))
+        << "nor how the point moves: " << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Ruch punktu zasłonięty"))) << read.toStdString();
 
     // The motion goes on beneath: lifted, the cover shows the run as if it
     // had never been there.
