@@ -66,10 +66,11 @@ QString DescribeView(const TPlotChart& chart, Observer observer, bool movingPoin
                            .arg(omega)
                      : QStringLiteral("Czerwone osie X i Y układu Oxy obracają się wokół "
                                       "początku z prędkością kątową %1 rad/s.")
-                           .arg(-omega);
+                           .arg(0.0 - omega); // 0, not -0, for a disc at rest
     if (!movingPointShown)
         return text + QStringLiteral(" Ruchomy punkt jest ukryty.");
-    return text + (inertial
+    // Uniform motion stays straight seen from a frame that does not turn.
+    return text + (inertial || omega == 0
                        ? QStringLiteral(" Ruchomy punkt, czerwone koło, porusza się po prostej "
                                         "i zostawia kropkowany ślad.")
                        : QStringLiteral(" Ruchomy punkt, czerwone koło, zakreśla krzywą "

@@ -89,6 +89,16 @@ TEST_F(Accessibility, ChartDescribesTheCurrentView) {
     // Seen from O'x'y', Oxy turns the other way.
     EXPECT_TRUE(description.contains(QStringLiteral("prędkością kątową -0.4 rad/s")));
     EXPECT_TRUE(description.contains(QStringLiteral("kropkowany ślad")));
+    EXPECT_TRUE(description.contains(QStringLiteral("zakreśla krzywą")));
+
+    // A disc at rest: seen from it too the path is straight, and Oxy turns at 0.
+    form->NumEdit5->SetText(QStringLiteral("0.000"));
+    form->SpeedButton4->click();
+    description = Tree().at(form->PlotChart1).description;
+    EXPECT_TRUE(description.contains(QStringLiteral("prędkością kątową 0 rad/s")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("porusza się po prostej")))
+        << description.toStdString();
 }
 
 } // namespace
