@@ -275,15 +275,9 @@ private:
         const auto gap = [&](double t) {
             return ball_.Quick(t, std::cos(omega * t), std::sin(omega * t));
         };
-        auto a = static_cast<double>(cell.a);
-        auto b = static_cast<double>(cell.b);
-        for (int i = 0; i < 48; ++i) {
-            const double middle = a + (b - a) / 2;
-            if (middle <= a || middle >= b)
-                break;
-            (gap(middle).closing >= 0 ? b : a) = middle;
-        }
-        const double nearest = std::sqrt(std::min(gap(a).squared, gap(b).squared));
+        const auto t = static_cast<double>(Bisect(
+            cell.a, cell.b, [&](Real s) { return gap(static_cast<double>(s)).closing >= 0; }));
+        const double nearest = std::sqrt(gap(t).squared);
         // Far wider than the doubles' error, so that no grazing catch is lost.
         return nearest <= radius_ * (1 + 1e-6) + 1e-9;
     }
