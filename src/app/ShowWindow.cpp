@@ -166,8 +166,12 @@ void ShowWindow::ListScreens(QMenu& menu) {
         group->addAction(entry);
         // A screen unplugged while its menu is open is gone by the choice.
         connect(entry, &QAction::triggered, this, [this, screen = QPointer<QScreen>(screen)] {
-            if (screen)
-                MoveToScreen(screen);
+            if (!screen)
+                return;
+            // The teacher's choice holds for the window's next opening too,
+            // for as long as that screen is there.
+            chosenScreen_ = screen;
+            MoveToScreen(screen);
         });
     }
 }
@@ -183,6 +187,8 @@ QScreen* ShowWindow::PickScreen(const QList<QScreen*>& screens) const {
 }
 
 QScreen* ShowWindow::ScreenForShow() const {
+    if (chosenScreen_)
+        return chosenScreen_;
     QScreen* picked = PickScreen(QGuiApplication::screens());
     return picked != nullptr ? picked : mainWindow_.screen();
 }

@@ -5,6 +5,8 @@
 #include "RunView.h"
 #include "ShowLayout.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <array>
@@ -14,7 +16,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QScreen;
 class QSlider;
 class PredictionEntries;
 class TimeBarStyle;
@@ -89,6 +90,7 @@ private:
     void ListScreens(QMenu& menu);
     // The screen for the show among `screens`; none for none.
     QScreen* PickScreen(const QList<QScreen*>& screens) const;
+    // The screen chosen under "Ekran" while it is there, or the rule's.
     QScreen* ScreenForShow() const;
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
@@ -118,8 +120,9 @@ private:
     QLabel* timeLabel_ = nullptr;
     QSlider* bar_ = nullptr;
     TimeBarStyle* barStyle_ = nullptr;
-    QRect timeBand_;        // where the layout puts the time
-    int longTimeWidth_ = 0; // what a long time needs of it, in the label's font
+    QPointer<QScreen> chosenScreen_; // chosen under "Ekran"; none until then
+    QRect timeBand_;                 // where the layout puts the time
+    int longTimeWidth_ = 0;          // what a long time needs of it, in the label's font
     PredictionEntries* prediction_ = nullptr;
     // The size the window has when not full screen: the box's, unless the
     // user gave it another.

@@ -118,6 +118,23 @@ TEST_F(ShowScreensTest, TheScreenMenuListsEveryScreenAndMovesTheWindowKeepingFul
     EXPECT_FALSE(entryOf(Observer::Inertial, projector)->isChecked());
 }
 
+TEST_F(ShowScreensTest, AScreenChosenInTheMenuHoldsForTheNextOpening) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    ExpectFullScreenOn(*show, projector, "by the rule");
+    QMenu* menu = show->Chart(Observer::Inertial)->ContextMenu();
+    emit menu->aboutToShow();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    show->ScreenMenu(Observer::Inertial)->actions().value(screens.indexOf(laptop))->trigger();
+    QApplication::processEvents();
+    ExpectFullScreenOn(*show, laptop, "chosen from the menu");
+
+    show->close();
+    QApplication::processEvents();
+    show = PressF11();
+    ExpectFullScreenOn(*show, laptop, "opened again after the choice, over the main window");
+}
+
 TEST_F(ShowScreensTest, AWindowOnAScreenThatGoesMovesToOneThatRemains) {
     KeepMainWindowOn(laptop);
     ShowWindow* show = PressF11();
