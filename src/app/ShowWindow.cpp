@@ -128,7 +128,8 @@ void ShowWindow::AddMenuEntries(Side& side) {
     menu.addAction(QStringLiteral("Zapisz animację…"), this,
                    [this, observer] { emit AnimationWanted(observer); });
     menu.addSeparator();
-    new VectorEntries(model_, chart, this);
+    // Each side sees from one frame for good: Oxy's force entries stay off.
+    (new VectorEntries(model_, chart, this))->SetObserver(observer);
     menu.addSeparator();
     new TimeEntries(model_, time_, chart, this);
     menu.addAction(graphs_);

@@ -382,6 +382,18 @@ TEST_F(ShowWindowTest, ItsMenusShareTheVectorsAndTheirScaleWithTheMainWindow) {
     EXPECT_EQ(texts(submenu(3)), texts(main.VectorsMenu()));
     EXPECT_EQ(texts(submenu(4)), texts(main.ScaleMenu()));
     EXPECT_FALSE(menu->actions()[16]->isVisible()) << "one screen: nothing to choose";
+    // Seen from Oxy no fictitious force acts, though the main window sees
+    // from O'x'y' here.
+    const QMenu* inertialVectors =
+        show->Chart(Observer::Inertial)->ContextMenu()->actions()[3]->menu();
+    for (const int force :
+         {VectorChoice::Coriolis, VectorChoice::Centrifugal, VectorChoice::InertialSum}) {
+        EXPECT_TRUE(submenu(3)->actions()[force]->isEnabled());
+        EXPECT_FALSE(inertialVectors->actions()[force]->isEnabled());
+        EXPECT_EQ(inertialVectors->actions()[force]->toolTip(),
+                  QStringLiteral("W układzie inercjalnym nie ma sił bezwładności"));
+    }
+    EXPECT_TRUE(inertialVectors->actions()[VectorChoice::Velocity]->isEnabled());
 
     // Centrifugal, chosen in the show window: both windows draw it.
     submenu(3)->actions()[VectorChoice::Centrifugal]->trigger();
