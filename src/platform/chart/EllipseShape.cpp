@@ -40,6 +40,10 @@ std::vector<PixelSpan> EllipseSpans(long double left, long double top, long doub
     // width inside it.
     const double outerX = rx + half, outerY = ry + half;
     const double innerX = rx - half, innerY = ry - half;
+    // Wholly beside the clip, no row has a pixel in it: a catcher's ring
+    // spends most of its turn out of view.
+    if (cx + outerX < clip.left || cx - outerX > clip.right)
+        return spans;
     const auto firstRow = static_cast<int>(std::max<double>(std::ceil(cy - outerY), clip.top));
     const auto lastRow = static_cast<int>(std::min<double>(std::floor(cy + outerY), clip.bottom));
     if (firstRow <= lastRow)
