@@ -22,7 +22,8 @@ PredictionEntries::PredictionEntries(RunModel& model, std::optional<Observer> ob
     // A field with the focus keeps these for its own text.
     undo_->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence::Undo});
     connect(undo_, &QAction::triggered, this, [this] { model_.RemoveLastStroke(Covered()); });
-    window.addActions({cover_, undo_});
+    if (!coverKey.isEmpty())
+        window.addActions({cover_, undo_});
     FollowCover();
     connect(&model_, &RunModel::CoverChanged, this, &PredictionEntries::FollowCover);
     // A reset may show the run from the other frame.

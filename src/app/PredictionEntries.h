@@ -22,7 +22,8 @@ class PredictionEntries : public QObject {
 
 public:
     // Entries for `observer`'s frame, or, with none, for the frame the run is
-    // seen from; the cover answers to `coverKey` in `window`.
+    // seen from; the cover answers to `coverKey` in `window`. With no key
+    // the window gets no keys of these entries: another's are there.
     PredictionEntries(RunModel& model, std::optional<Observer> observer,
                       const QKeySequence& coverKey, QWidget& window);
 

@@ -79,6 +79,9 @@ ShowWindow::ShowWindow(RunModel& model, TimeControl& time, QWidget& mainWindow, 
 
     // P, as the question on the cover asks of the class.
     prediction_ = new PredictionEntries(model_, Observer::Rotating, QKeySequence(Qt::Key_P), *this);
+    // An Oxy cover laid in the main window stays over this window's Oxy
+    // chart when the main window turns to O'x'y': it is lifted here too.
+    oxyCover_ = new PredictionEntries(model_, Observer::Inertial, QKeySequence(), *this);
     for (Side& side : sides_)
         AddMenuEntries(side);
     AddKeys();
@@ -135,6 +138,8 @@ void ShowWindow::AddMenuEntries(Side& side) {
     menu.addAction(graphs_);
     menu.addSeparator();
     prediction_->AddTo(menu);
+    if (observer == Observer::Inertial)
+        AddOxyCoverEntry(menu);
     new KeptRunEntries(model_, chart, this);
     AddInkEntry(menu, model_);
     AddTimeMarksEntry(menu, model_);
@@ -145,6 +150,16 @@ void ShowWindow::AddMenuEntries(Side& side) {
     // Screens come and go while the program runs: listed as the menu opens.
     connect(&menu, &QMenu::aboutToShow, this, [this, screens] { ListScreens(*screens); });
     ListScreens(*screens);
+}
+
+void ShowWindow::AddOxyCoverEntry(QMenu& menu) {
+    // Offered only while that cover is up: this window's class predicts
+    // in O'x'y'.
+    QAction* entry = oxyCover_->CoverEntry();
+    menu.addAction(entry);
+    const auto follow = [this, entry] { entry->setVisible(model_.Covered(Observer::Inertial)); };
+    follow();
+    connect(&model_, &RunModel::CoverChanged, entry, follow);
 }
 
 void ShowWindow::ListScreens(QMenu& menu) {

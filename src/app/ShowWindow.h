@@ -87,6 +87,7 @@ private:
     void CatchUp();
     void FollowVectors();
     void AddMenuEntries(Side& side);
+    void AddOxyCoverEntry(QMenu& menu);
     void ListScreens(QMenu& menu);
     // The screen for the show among `screens`; none for none.
     QScreen* PickScreen(const QList<QScreen*>& screens) const;
@@ -124,6 +125,7 @@ private:
     QRect timeBand_;                 // where the layout puts the time
     int longTimeWidth_ = 0;          // what a long time needs of it, in the label's font
     PredictionEntries* prediction_ = nullptr;
+    PredictionEntries* oxyCover_ = nullptr;
     // The size the window has when not full screen: the box's, unless the
     // user gave it another.
     QSize normalSize_{ShowLayout::BoxWidth, ShowLayout::BoxHeight};

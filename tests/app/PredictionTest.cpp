@@ -292,6 +292,36 @@ TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {
     EXPECT_EQ(form->Model()->PredictionOf(Observer::Inertial).Strokes().size(), 1u);
 }
 
+// F4 covers Oxy in the main window, which then turns to O'x'y': the cover
+// stays over the show window's Oxy chart, and its menu lifts it there.
+TEST_F(PredictionTest, AnOxyCoverLeftOverTheShowWindowIsLiftedThere) {
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    form->RadioGroup1->Button(1)->click();
+    ASSERT_TRUE(form->Model()->Covered(Observer::Inertial));
+    ShowWindow* show = OpenShowWindow();
+    const auto liftEntry = [&](Observer side) -> QAction* {
+        for (QAction* entry : show->Chart(side)->ContextMenu()->actions()) {
+            if (entry->text() == QStringLiteral("Zasłoń Oxy (przewidywanie)"))
+                return entry;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(liftEntry(Observer::Rotating), nullptr);
+    QAction* lift = liftEntry(Observer::Inertial);
+    ASSERT_NE(lift, nullptr);
+    EXPECT_TRUE(lift->isVisible());
+    EXPECT_TRUE(lift->isChecked());
+    ASSERT_TRUE(ChooseInChartMenu(*show->Chart(Observer::Inertial), lift));
+    EXPECT_FALSE(form->Model()->Covered(Observer::Inertial));
+    EXPECT_FALSE(lift->isVisible()) << "this window's class predicts in O'x'y'";
+    // Its P still covers O'x'y' alone.
+    QTest::keyClick(show, Qt::Key_P);
+    EXPECT_TRUE(form->Model()->Covered(Observer::Rotating));
+    EXPECT_FALSE(form->Model()->Covered(Observer::Inertial));
+    EXPECT_FALSE(lift->isVisible());
+}
+
 // However many strokes a class draws, each is taken or refused at once, the
 // refusal said where the class looks.
 TEST_F(PredictionTest, TenThousandStrokesAreTakenOrRefusedWithAMessage) {
