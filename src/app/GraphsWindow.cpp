@@ -29,30 +29,38 @@ constexpr double FirstTimeEnd = 10.0; // s, doubled as the run passes it
 constexpr RangeGrowth::Span FirstSpan{0.0, 1.0};
 constexpr std::uint8_t CurveWidth = 2; // seen from the back of a classroom
 
-QString Number(double value, int decimals) {
-    return QString::number(value, 'f', decimals);
+// "r = 1.23 m" as a screen reader reads it; a value that is no number
+// any more, "r poza zakresem liczb".
+QString Quantity(const QString& name, double value, int decimals, const QString& unit) {
+    if (!std::isfinite(value))
+        return name + u' ' + QString::fromUtf16(NoNumberText);
+    return QStringLiteral("%1 = %2%3").arg(name, SpokenNumber(value, decimals), unit);
 }
 
 QString DistanceText(const GraphSample& at) {
-    return QStringLiteral("r = %1 m").arg(Number(at.distance, 2));
+    return Quantity(QStringLiteral("r"), at.distance, 2, QStringLiteral(" m"));
 }
 
 // While O'x'y' is covered its values are not read out either.
 QString SpeedText(const GraphSample& at, bool covered) {
+    const QString inertial =
+        Quantity(QStringLiteral("|v|"), at.speedInertial, 2, QStringLiteral(" m/s"));
     if (covered)
-        return QStringLiteral("|v| = %1 m/s").arg(Number(at.speedInertial, 2));
-    return QStringLiteral("|v| = %1 m/s, |v′| = %2 m/s")
-        .arg(Number(at.speedInertial, 2), Number(at.speedRotating, 2));
+        return inertial;
+    return inertial + QStringLiteral(", ") +
+           Quantity(QStringLiteral("|v′|"), at.speedRotating, 2, QStringLiteral(" m/s"));
 }
 
 QString AngleText(const GraphSample& at, bool covered) {
     if (!at.hasAngle)
         return covered ? QStringLiteral("φ: brak, punkt w początku układu")
                        : QStringLiteral("φ i φ′: brak, punkt w początku układu");
+    const QString inertial =
+        Quantity(QStringLiteral("φ"), at.angleInertial, 1, QStringLiteral("°"));
     if (covered)
-        return QStringLiteral("φ = %1°").arg(Number(at.angleInertial, 1));
-    return QStringLiteral("φ = %1°, φ′ = %2°")
-        .arg(Number(at.angleInertial, 1), Number(at.angleRotating, 1));
+        return inertial;
+    return inertial + QStringLiteral(", ") +
+           Quantity(QStringLiteral("φ′"), at.angleRotating, 1, QStringLiteral("°"));
 }
 
 // All the values at an instant, as the window's description reads them, the

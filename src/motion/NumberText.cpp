@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <cmath>
+
 bool ShowsOnlyZeros(std::string_view written) {
     if (!written.empty() && written.front() == '-')
         written.remove_prefix(1);
@@ -13,6 +15,17 @@ QString FixedDecimals(double value, int decimals) {
     if (text.startsWith(u'-') && ShowsOnlyZeros({ascii.constData(), std::size_t(ascii.size())}))
         text.remove(0, 1);
     return text;
+}
+
+QString SpokenNumber(double value, int decimals) {
+    // Past this the fixed form has more digits than a double holds anyway.
+    constexpr double SpelledOutUpTo = 1e15;
+    constexpr int SignificantAfterPoint = 3;
+    if (!std::isfinite(value))
+        return QString::fromUtf16(NoNumberText);
+    if (std::fabs(value) >= SpelledOutUpTo)
+        return QString::number(value, 'e', SignificantAfterPoint);
+    return FixedDecimals(value, decimals);
 }
 
 int TimeDecimals(int quartersPerTick) {

@@ -18,6 +18,12 @@ bool ShowsOnlyZeros(std::string_view written);
 // A value with a fixed number of decimals; one that rounds to zero shows no
 // minus sign.
 QString FixedDecimals(double value, int decimals);
+// A value as a screen reader reads it out: as FixedDecimals gives it, but
+// in powers of ten from 10^15 on, where the fixed form would spell out more
+// digits than anybody listens to, and in words when it is no number at all.
+QString SpokenNumber(double value, int decimals);
+// What SpokenNumber says of a value that is no number.
+inline constexpr char16_t NoNumberText[] = u"poza zakresem liczb";
 // The decimals the time needs at a tempo of `quartersPerTick` quarters of a
 // step a tick: tenths at x1 and faster, hundredths at x1/2 and thousandths
 // at x1/4, so that the instants a run stops at read apart and evenly.

@@ -103,7 +103,7 @@ QString VectorArrows::Describe(const VectorChoice& choice, const Situation& now)
             continue;
         const Vector2 v = Pick(vectors, vector);
         sentences << QStringLiteral("%1: (%2, %3).")
-                         .arg(LookOf(vector).name, FixedDecimals(v.x, 2), FixedDecimals(v.y, 2));
+                         .arg(LookOf(vector).name, SpokenNumber(v.x, 2), SpokenNumber(v.y, 2));
     }
     return sentences.join(u' ');
 }

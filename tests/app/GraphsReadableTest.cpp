@@ -105,11 +105,20 @@ TEST_F(GraphsReadableTest, AValueTooLargeToDrawIsSaidInWords) {
     EXPECT_TRUE(speed.PlottingArea().contains(note->geometry()));
     EXPECT_GT(Count(speed.Picture(), speed.PlottingArea(), GraphsWindow::InertialColor), 0)
         << "|v| is drawn";
+    // Read out, it is said in words too, and the values that are numbers
+    // as numbers.
+    const QString read = speed.accessibleDescription();
+    EXPECT_TRUE(read.startsWith(QStringLiteral("|v| = 2.00 m/s, |v′| poza zakresem liczb")))
+        << read.toStdString();
     const TPlotChart& distance = *graphs->Chart(GraphsWindow::Distance);
     EXPECT_FALSE(distance.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
     QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
     Enter("5", "0", "0", "2", "0.4");
     EXPECT_FALSE(note->isVisible()) << "a new run starts without it";
+    // Read out in powers of ten, not as three hundred digits.
+    Enter("0", "1e300", "1", "0", "0.4");
+    Ticks(1);
+    EXPECT_EQ(distance.accessibleDescription(), QStringLiteral("r = 1.000e+300 m"));
 }
 
 // Made as small as the window system lets it, the window keeps every graph's

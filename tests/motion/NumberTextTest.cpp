@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,26 @@ TEST(Readout, ValuesThatRoundToZeroShowNoSign) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FixedDecimals(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(Readout, SpokenNumbersStayShortAndSayWhatIsNoNumber) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5, "1.50"},
+        {-0.001, "0.00"},
+        {999999999999999.0, "999999999999999.00"},
+        {1e15, "1.000e+15"},
+        {-2.5e20, "-2.500e+20"},
+        {1.7e308, "1.700e+308"},
+        {HUGE_VAL, "poza zakresem liczb"},
+        {-HUGE_VAL, "poza zakresem liczb"},
+        {NAN, "poza zakresem liczb"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpokenNumber(c.value, 2), QString::fromUtf8(c.text)) << c.value;
 }
 
 TEST(Readout, WritesAPointWhateverTheLanguage) {
