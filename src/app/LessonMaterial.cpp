@@ -50,8 +50,9 @@ void LessonMaterial::PasteSetup() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString text = data != nullptr && data->hasText() ? data->text() : QString();
     const SetupReading reading = SetupText::Parse(text, Present());
-    if (!reading.Ok()) {
-        application_.ShowMessage(reading.error);
+    const QString error = reading.Ok() ? SetupText::FieldsRefusal(reading.setup) : reading.error;
+    if (!error.isEmpty()) {
+        application_.ShowMessage(error);
         return;
     }
     Apply(reading.setup);
@@ -99,8 +100,11 @@ void LessonMaterial::ApplyPreset(int index) {
         controls_.centred->click();
     if (!controls_.movingPoint->isChecked())
         controls_.movingPoint->click();
-    if (preset.target)
-        model_.SetTarget(*preset.target);
+    // A case without a game ends one: its start point is nobody's throw.
+    // The hit radius stays the class's choice for the next game.
+    CatchTarget noGame;
+    noGame.radius = model_.Game().Target().radius;
+    model_.SetTarget(preset.target.value_or(noGame));
 }
 
 void LessonMaterial::ClickClear() {

@@ -22,12 +22,12 @@ public:
     // The path since the last reset, one row a step, in the locale's numbers.
     void CopyData();
     void CopySetup();
-    // Reads the clipboard's text; a set-up that reads whole is applied, any
-    // other text changes nothing and says why.
+    // Reads the clipboard's text; a set-up that reads whole and that the
+    // fields can hold is applied, any other text changes nothing and says why.
     void PasteSetup();
     // As typing the example's five values and pressing "Wyczyść", then
     // ticking the moving point and the centred view where they are not; a
-    // game of catch's example aims at its target too.
+    // game of catch's example aims at its target, any other ends the game.
     void ApplyPreset(int index);
 
     // The set-up the window shows: the fields' values, the options and the

@@ -137,8 +137,11 @@ QString Quote(QStringView text) {
     return quoted + QStringLiteral("”");
 }
 
+// The key as a message names it: a symbol as it is ("Vx"), a word quoted
+// ("„cel”"), as Polish would want it declined after "wartości" otherwise.
 QString KeyName(Key key) {
-    return Keys[static_cast<std::size_t>(key)].name.toString();
+    const QString name = Keys[static_cast<std::size_t>(key)].name.toString();
+    return key <= KeyOmega ? name : Quote(name);
 }
 
 QString Unreadable(Key key, QStringView value) {
@@ -178,9 +181,9 @@ QString AssignTarget(CatchTarget& target, QStringView value) {
         y = NumberIn(numbers[1], PointFormat);
     }
     if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
-        return QStringLiteral("Nie można odczytać wartości cel: %1 (możliwe: brak, start, "
+        return QStringLiteral("Nie można odczytać wartości %1: %2 (możliwe: brak, start, "
                               "naprzeciwko albo dwie liczby: x' y').")
-            .arg(Quote(value));
+            .arg(KeyName(KeyTarget), Quote(value));
     target.place = Place::Picked;
     target.picked = {*x, *y};
     return {};
@@ -194,8 +197,8 @@ QString AssignRadius(CatchTarget& target, QStringView value) {
             return {};
         }
     }
-    return QStringLiteral("Nie można odczytać wartości promień: %1 (możliwe: 0.25, 0.5 albo 1).")
-        .arg(Quote(value));
+    return QStringLiteral("Nie można odczytać wartości %1: %2 (możliwe: 0.25, 0.5 albo 1).")
+        .arg(KeyName(KeyRadius), Quote(value));
 }
 
 // Sets one value; the message when it does not read.
@@ -331,6 +334,27 @@ SetupReading Parse(const QString& pasted, const MotionSetup& present) {
     if (!error.isEmpty())
         return {present, error};
     return {setup, {}};
+}
+
+QString FieldsRefusal(const MotionSetup& setup) {
+    const MotionParameters& m = setup.motion;
+    const std::array<double, 5> values{m.x0, m.y0, m.vx, m.vy, m.omega};
+    for (int k = KeyX0; k <= KeyOmega; ++k) {
+        const NumericFormat& format = NumberFormats[static_cast<std::size_t>(k)];
+        if (format.inputFormat != itFixPoint)
+            continue;
+        const double value = values[static_cast<std::size_t>(k)];
+        // What the field shows once it has checked the text, read as it reads it.
+        const NumericText::CheckResult kept =
+            NumericText::Check(FieldText(value, true), QString(), format);
+        if (kept.accepted && NumericText::Value(kept.text, format) == value)
+            continue;
+        return QStringLiteral("Wartość %1 ma za dużo miejsc po przecinku: %2 (pole przyjmuje "
+                              "najwyżej %3).")
+            .arg(KeyName(static_cast<Key>(k)), Quote(NumberText(value, true)))
+            .arg(format.fixPointDecPlaces);
+    }
+    return {};
 }
 
 } // namespace SetupText

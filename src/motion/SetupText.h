@@ -52,24 +52,30 @@ QString FieldText(double value, bool fixed);
 // separator, within the field's range, but only whole: an empty value, a
 // lone sign or point and an exponent begun and left are refused rather than
 // read as the field reads them while typing goes on. Marks some editors put
-// in unseen (a byte-order mark, zero-width spaces) are passed over. The observer is "Oxy" or "O'x'y'" (typographic apostrophes
-// too), the two options "tak" or "nie". The target is "brak", "start",
-// "naprzeciwko" or a point of O'x'y' as two numbers apart ("-3.5 1.25"),
-// the hit radius one of 0.25, 0.5 and 1 ("promien" too). Keys that are absent keep their
-// present values. The first part that fails is named in the message, quoting
-// at most 40 characters of the text (then "…"), anything a message box
-// cannot show as U+FFFD:
+// in unseen (a byte-order mark, zero-width spaces) are passed over. The observer is "Oxy" or
+// "O'x'y'" (typographic apostrophes too), the two options "tak" or "nie". The target is "brak",
+// "start", "naprzeciwko" or a point of O'x'y' as two numbers apart ("-3.5 1.25"), the hit radius
+// one of 0.25, 0.5 and 1 ("promien" too). Keys that are absent keep their present values. The first
+// part that fails is named in the message, quoting at most 40 characters of the text (then "…"),
+// anything a message box cannot show as U+FFFD:
 //   Schowek nie zawiera ustawień Vantelo.         no part names a known key
 //   Nieznane ustawienie „Vz”.                      a key not known, in a text that names one
 //   Nie można odczytać ustawienia: „Vx 2”.         a part without "="
-//   Ustawienie ω występuje więcej niż raz.         a key given twice, "w" and "ω" alike
+//   Ustawienie ω występuje więcej niż raz.         a key given twice, "w" and "ω" alike;
+//                                                  a key that is a word is quoted: „cel”
 //   Nie można odczytać wartości Vx: „abc”.         a number that does not read, or none
 //   Wartość Yo to liczba spoza zakresu: „1e400”.
-//   Nie można odczytać wartości obserwator: „Oxz” (możliwe: Oxy albo O'x'y').
-//   Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).
-//   Nie można odczytać wartości cel: „środek” (możliwe: brak, start, naprzeciwko albo
+//   Nie można odczytać wartości „obserwator”: „Oxz” (możliwe: Oxy albo O'x'y').
+//   Nie można odczytać wartości „punkt”: „1” (możliwe: tak albo nie).
+//   Nie można odczytać wartości „cel”: „środek” (możliwe: brak, start, naprzeciwko albo
 //     dwie liczby: x' y').
-//   Nie można odczytać wartości promień: „2” (możliwe: 0.25, 0.5 albo 1).
+//   Nie można odczytać wartości „promień”: „2” (możliwe: 0.25, 0.5 albo 1).
 SetupReading Parse(const QString& text, const MotionSetup& present);
+
+// Why the window's fields cannot take `setup` as it is, in Polish; empty when
+// they can. A fixed-point field keeps only its own decimals and would cut the
+// rest off unseen ("ω=0.0005" would stop the disc), so such a value is refused:
+//   Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej 3).
+QString FieldsRefusal(const MotionSetup& setup);
 
 } // namespace SetupText

@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 #include "PathTable.h"
 #include "Presets.h"
+#include "RunModel.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -136,8 +137,15 @@ TEST_F(LessonMaterialTest, PresetsStartTheirCaseOverWithThePointAndTheCentredVie
             EXPECT_TRUE(form->CheckBox1->isChecked());
             EXPECT_TRUE(form->CheckBox2->isChecked());
             EXPECT_EQ(form->PlotChart1->RangeLoX(), -10.0) << "the centred view";
+            // The throws are games of catch; an example after one ends it.
+            EXPECT_EQ(form->Model()->Game().Target(),
+                      preset.target.value_or(CatchTarget{CatchTarget::Place::None, {}, 0.5}));
         }
     }
+    // The hit radius the class chose outlasts the game.
+    form->Model()->SetTarget({CatchTarget::Place::Start, {}, 1.0});
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, entries[0], presets));
+    EXPECT_EQ(form->Model()->Game().Target(), (CatchTarget{CatchTarget::Place::None, {}, 1.0}));
 }
 
 // The throw as its fields show it, which is what the run takes: half a turn
@@ -256,6 +264,10 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
         // The good values before the bad one are not taken either.
         {QStringLiteral("Xo=3; punkt=tak; obserwator=O'x'y'; Vx=abc"),
          QStringLiteral("Nie można odczytać wartości Vx: „abc”.")},
+        // Read whole, but more than the field holds: ω = 0.000 would stop the disc.
+        {QStringLiteral("Xo=3; ω=0.0005"),
+         QStringLiteral("Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje "
+                        "najwyżej 3).")},
         {QStringLiteral("lorem ipsum"), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {QString(), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {longLine, {}},

@@ -26,10 +26,10 @@ bool Same(const MotionSetup& a, const MotionSetup& b) {
 const MotionSetup Present{-1.25, 3.5, 0.75, -0.5, 1.125, Observer::Rotating, true, false, {}};
 
 const QString NotASetup = QStringLiteral("Schowek nie zawiera ustawień Vantelo.");
-const QString BadTarget = QStringLiteral("Nie można odczytać wartości cel: „%1” (możliwe: brak, "
+const QString BadTarget = QStringLiteral("Nie można odczytać wartości „cel”: „%1” (możliwe: brak, "
                                          "start, naprzeciwko albo dwie liczby: x' y').");
 const QString BadRadius =
-    QStringLiteral("Nie można odczytać wartości promień: „%1” (możliwe: 0.25, 0.5 albo 1).");
+    QStringLiteral("Nie można odczytać wartości „promień”: „%1” (możliwe: 0.25, 0.5 albo 1).");
 
 MotionSetup WithTarget(CatchTarget::Place place, Vector2 picked, double radius) {
     MotionSetup setup = Present;
@@ -221,11 +221,11 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
         // A choice.
         {QStringLiteral("obserwator=Ox'y'"),
          QStringLiteral(
-             "Nie można odczytać wartości obserwator: „Ox'y'” (możliwe: Oxy albo O'x'y').")},
+             "Nie można odczytać wartości „obserwator”: „Ox'y'” (możliwe: Oxy albo O'x'y').")},
         {QStringLiteral("środek=może"),
-         QStringLiteral("Nie można odczytać wartości środek: „może” (możliwe: tak albo nie).")},
+         QStringLiteral("Nie można odczytać wartości „środek”: „może” (możliwe: tak albo nie).")},
         {QStringLiteral("Xo=1; punkt=1"),
-         QStringLiteral("Nie można odczytać wartości punkt: „1” (możliwe: tak albo nie).")},
+         QStringLiteral("Nie można odczytać wartości „punkt”: „1” (możliwe: tak albo nie).")},
         // A target.
         {QStringLiteral("Xo=1; cel=środek"), BadTarget.arg(QStringLiteral("środek"))},
         {QStringLiteral("cel=1"), BadTarget.arg(QStringLiteral("1"))},
@@ -234,7 +234,7 @@ TEST(SetupText, RefusesABadLineWholeNamingTheFirstFault) {
         {QStringLiteral("cel=1e400 0"), BadTarget.arg(QStringLiteral("1e400 0"))},
         {QStringLiteral("cel="), BadTarget.arg(QString())},
         {QStringLiteral("cel=start; cel=brak"),
-         QStringLiteral("Ustawienie cel występuje więcej niż raz.")},
+         QStringLiteral("Ustawienie „cel” występuje więcej niż raz.")},
         {QStringLiteral("cel=start; promień=2"), BadRadius.arg(QStringLiteral("2"))},
         {QStringLiteral("promien=0,3"), BadRadius.arg(QStringLiteral("0,3"))},
         {QStringLiteral("promień=-0.5"), BadRadius.arg(QStringLiteral("-0.5"))},
@@ -302,6 +302,37 @@ TEST(SetupText, ALineWithoutATargetKeepsThePresentOneAndBrakTakesItAway) {
         EXPECT_TRUE(reading.Ok()) << c.line << ": " << reading.error.toStdString();
         EXPECT_EQ(reading.setup.target, c.target) << c.line;
     }
+}
+
+// The fields keep only their own decimals: a value with more would be cut
+// off unseen, so the window is told so; Yo's free field takes any.
+TEST(SetupText, TheFieldsRefuseValuesTheyWouldCut) {
+    const auto with = [](double x0, double y0, double vx, double vy, double omega) {
+        MotionSetup setup;
+        setup.motion = {x0, y0, vx, vy, omega};
+        return setup;
+    };
+    const struct {
+        MotionSetup setup;
+        const char* refusal;
+    } cases[] = {
+        {with(5, 1.0 / 3, -1.27, 2, 0.125), ""},
+        {with(1e20, -2.5e-7, 0.1, -0.01, -0.0), ""},
+        {with(5, 0, -1.2732, 0, 0.4),
+         "Wartość Vx ma za dużo miejsc po przecinku: „-1.2732” (pole przyjmuje najwyżej 2)."},
+        {with(5, 0, 0, 2, 0.0005),
+         "Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej 3)."},
+        {with(0.1 + 0.2, 0, 0, 2, 2.0 / 3),
+         "Wartość Xo ma za dużo miejsc po przecinku: „0.30000000000000004” (pole przyjmuje "
+         "najwyżej 2)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetupText::FieldsRefusal(c.setup).toStdString(), c.refusal)
+            << SetupText::Format(c.setup).toStdString();
+    }
+    // What the window copies it takes back.
+    EXPECT_TRUE(SetupText::FieldsRefusal(Present).isEmpty());
+    EXPECT_TRUE(SetupText::FieldsRefusal(MotionSetup{}).isEmpty());
 }
 
 } // namespace
