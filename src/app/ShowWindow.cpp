@@ -380,11 +380,23 @@ void ShowWindow::ResetSide(Side& side) {
 
 void ShowWindow::MoveSide(Side& side) {
     const RunState& run = model_.State();
-    try {
-        side.view->GoTo(run, run.Quarters());
-    } catch (const std::exception&) {
-        // The time control reports a step that fails; this side stays where
-        // the step left it.
+    const auto at = [&side] {
+        return side.view->Steps() * RunState::QuartersPerStep + side.view->Quarter();
+    };
+    // The time control reports a step that fails. A failed step takes its
+    // time and goes no further, so a run moved on over failing steps got
+    // there one such move at a time: this side follows it so, until it is
+    // there or a move gets it no further.
+    for (std::int64_t before = at();;) {
+        try {
+            side.view->GoTo(run, run.Quarters());
+            return;
+        } catch (const std::exception&) {
+            const std::int64_t now = at();
+            if (now >= run.Quarters() || now <= before)
+                return;
+            before = now;
+        }
     }
 }
 

@@ -102,7 +102,13 @@ void TimeControl::GoTo(std::int64_t quarters) {
     application_.Run([this, quarters] {
         if (model_.Running())
             emit StartStopRequested();
-        Move(std::max<std::int64_t>(quarters, 0));
+        try {
+            Move(std::max<std::int64_t>(quarters, 0));
+        } catch (...) {
+            // Shown as far as the steps got, as the other windows show it.
+            lead_.Chart().Redraw();
+            throw;
+        }
         lead_.Chart().Redraw();
     });
 }

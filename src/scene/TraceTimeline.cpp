@@ -211,7 +211,14 @@ void TraceTimeline::PartStep(TPlotChart& chart, const Scene& scene, const Motion
     // seconds times the quarters, then divided.
     const auto partStep = SceneMotion::Step::Of(input, StepSeconds(input) * part);
     std::vector<TraceSegment> trace;
-    values.Take(input, partStep, time, input.traced ? &trace : nullptr);
+    try {
+        values.Take(input, partStep, time, input.traced ? &trace : nullptr);
+    } catch (...) {
+        // A part of a step that fails leaves nothing: the scene and the time
+        // stay at the step, the instant every view is then told of.
+        time = atStep_.time;
+        throw;
+    }
     values.GiveBack(chart, scene, trace);
     // Its segment is written over the chart's kept items.
     if (input.traced)

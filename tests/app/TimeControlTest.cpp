@@ -1,8 +1,10 @@
 #include "TimeControl.h"
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
+#include "ErrorBoxWatcher.h"
 #include "FormFixture.h"
 #include "GraphsWindow.h"
+#include "MotionFields.h"
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "RunView.h"
@@ -404,6 +406,44 @@ TEST_F(TimeControlTest, EveryPlaceShowsTheTimeWithTheTempoDecimals) {
     QToolTip::hideText();
 }
 
+// The point past the largest double a quarter into the eleventh step: each
+// move that fails there leaves every window drawn at the instant the run is
+// then told to be at, however it got there.
+TEST_F(TimeControlTest, AfterAFailedStepEveryWindowShowsTheInstantTheRunIsAt) {
+    ASSERT_NO_FATAL_FAILURE(EnterMotion(*form, "7e306", "0", "17e307", "2", "0.4"));
+    form->CheckBox1->click();
+    TimeControl& time = *form->Time();
+    const RunState& run = form->Model()->State();
+    ErrorBoxWatcher watcher;
+    time.GoToStep(10);
+    ASSERT_TRUE(watcher.Boxes().empty());
+    const double atTen = run.time;
+
+    // A quarter on fails at once, and takes nothing.
+    time.GoTo(41);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(run.Quarters(), 40);
+    EXPECT_EQ(run.time, atTen);
+
+    // From the start to the twelfth step, which fails at the eleventh: the
+    // chart shows the steps that went.
+    time.GoTo(0);
+    time.GoToStep(12);
+    ASSERT_EQ(watcher.Boxes().size(), 2u);
+    EXPECT_EQ(run.step, 11);
+    const QImage shown = form->PlotChart1->Picture();
+    form->PlotChart1->Redraw();
+    EXPECT_SAME_PICTURE(shown, form->PlotChart1->Picture()) << "drawn as the items stand";
+
+    // Two more failing steps, and the show window opened only then.
+    time.StepForward();
+    time.StepForward();
+    ASSERT_EQ(watcher.Boxes().size(), 4u);
+    ASSERT_EQ(run.step, 13);
+    ShowWindow* show = ShowAtZoomOne(*form);
+    EXPECT_EQ(show->TimeLabel()->text(), ShowLayout::TimeText(run.time, form->Model()->Tempo()));
+}
+
 // The time control on a chart of its own, with no window around it: the
 // rules of moving the run's time, in quarters of a step.
 class TimeControlRules : public ::testing::Test {
@@ -533,6 +573,27 @@ TEST_F(TimeControlRules, AFailedStepIsPublishedWithTheTimeItTook) {
     EXPECT_EQ(moves.count(), 11) << "the failed step too";
     EXPECT_NEAR(model.State().time, 1.1, 1e-9);
     EXPECT_EQ(model.State().time, lead.Time());
+}
+
+// Past the largest double a quarter into the eleventh step: that quarter
+// fails and leaves the run at the tenth step, its time and its scene.
+TEST_F(TimeControlRules, AFailedQuarterLeavesTheRunAtItsStep) {
+    RunState run = Start();
+    run.motion.x0 = 7e306;
+    run.motion.vx = 1.7e308;
+    Restart(run);
+    for (int i = 0; i < 10; ++i)
+        time.Tick();
+    const double atTen = model.State().time;
+    const double x = lead.Items().PointMark->X1;
+    time.SetTempo(1);
+    EXPECT_THROW(time.Tick(), std::exception);
+    EXPECT_EQ(model.State().Quarters(), 40);
+    EXPECT_EQ(model.State().time, atTen);
+    EXPECT_EQ(lead.Time(), atTen);
+    EXPECT_EQ(lead.Items().PointMark->X1, x);
+    EXPECT_THROW(time.Tick(), std::exception) << "and fails the same way again";
+    EXPECT_EQ(model.State().time, atTen);
 }
 
 TEST_F(TimeControlRules, TempoGoesOneEntryAtATimeAndStopsAtTheEnds) {
