@@ -43,8 +43,7 @@ QString DistanceText(const GraphSample& at) {
 
 // While O'x'y' is covered its values are not read out either.
 QString SpeedText(const GraphSample& at, bool covered) {
-    const QString inertial =
-        Quantity(QStringLiteral("|v|"), at.speedInertial, 2, QStringLiteral(" m/s"));
+    QString inertial = Quantity(QStringLiteral("|v|"), at.speedInertial, 2, QStringLiteral(" m/s"));
     if (covered)
         return inertial;
     return inertial + QStringLiteral(", ") +
@@ -55,8 +54,7 @@ QString AngleText(const GraphSample& at, bool covered) {
     if (!at.hasAngle)
         return covered ? QStringLiteral("φ: brak, punkt w początku układu")
                        : QStringLiteral("φ i φ′: brak, punkt w początku układu");
-    const QString inertial =
-        Quantity(QStringLiteral("φ"), at.angleInertial, 1, QStringLiteral("°"));
+    QString inertial = Quantity(QStringLiteral("φ"), at.angleInertial, 1, QStringLiteral("°"));
     if (covered)
         return inertial;
     return inertial + QStringLiteral(", ") +

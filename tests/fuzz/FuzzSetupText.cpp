@@ -59,12 +59,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!overA.Ok()) {
         Check(overA.error == overB.error);
         Check(Same(overA.setup, a) && Same(overB.setup, b));
-        // The quote runs from the first opening mark to the last closing one.
-        const qsizetype open = overA.error.indexOf(u'„');
+        // A key that is a word is quoted where the message names it; the
+        // text's own quote runs from the next opening mark to the last
+        // closing one.
+        QString message = overA.error;
+        for (const char16_t* key : {u"obserwator", u"środek", u"punkt", u"cel", u"promień"}) {
+            const QString named = QStringLiteral("„") + QString::fromUtf16(key) + u'”';
+            for (const QString& naming :
+                 {QStringLiteral("Nie można odczytać wartości "), QStringLiteral("Ustawienie ")}) {
+                if (message.startsWith(naming + named))
+                    message.remove(naming.size(), named.size());
+            }
+        }
+        const qsizetype open = message.indexOf(u'„');
         if (open >= 0) {
-            const qsizetype close = overA.error.lastIndexOf(u'”');
+            const qsizetype close = message.lastIndexOf(u'”');
             Check(close > open);
-            QString quoted = overA.error.mid(open + 1, close - open - 1);
+            QString quoted = message.mid(open + 1, close - open - 1);
             if (quoted.endsWith(u'…'))
                 quoted.chop(1);
             Check(quoted.size() <= 40);
