@@ -1,21 +1,17 @@
 #include "CatchGame.h"
 
-#include <QLocale>
+#include "NumberText.h"
 
 namespace {
 
 // Written as a Polish reader writes numbers: "3,9".
 QString Polish(double value, int decimals) {
-    QLocale polish(QLocale::Polish);
-    polish.setNumberOptions(QLocale::OmitGroupSeparator);
-    return polish.toString(value, 'f', decimals);
+    return PolishNumbers().toString(value, 'f', decimals);
 }
 
 // A value with no more decimals than it has: "0,25", "0,5", "1".
 QString Polish(double value) {
-    QLocale polish(QLocale::Polish);
-    polish.setNumberOptions(QLocale::OmitGroupSeparator);
-    return polish.toString(value, 'g', 6);
+    return PolishNumbers().toString(value, 'g', 6);
 }
 
 // A miss of less than a metre reads in centimetres' worth of decimals.

@@ -1,5 +1,7 @@
 #include "KeptRuns.h"
 
+#include "NumberText.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -32,8 +34,7 @@ QString KeptRuns::Difference(const MotionParameters& kept, const MotionParameter
     // Written as a Polish reader writes numbers, as the fields do not, and
     // with every digit it has: a kept run differs from the present one, and
     // its legend must not read as the present value or as neither.
-    QLocale polish(QLocale::Polish);
-    polish.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale polish = PolishNumbers();
     const struct {
         const char16_t* name;
         double kept;

@@ -48,3 +48,9 @@ QString ReadoutText(double x, double y, double time, Observer observer, int quar
 QString DescribeTime(double time, int quartersPerTick) {
     return QStringLiteral("Czas: %1 s.").arg(TimeValue(time, quartersPerTick));
 }
+
+QLocale PolishNumbers() {
+    QLocale polish(QLocale::Polish);
+    polish.setNumberOptions(QLocale::OmitGroupSeparator);
+    return polish;
+}

@@ -2,6 +2,7 @@
 
 #include "RunState.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <string_view>
@@ -36,3 +37,8 @@ QString ReadoutText(double x, double y, double time, Observer observer = Observe
                     int quartersPerTick = RunState::QuartersPerStep);
 // The time as a sentence for a screen reader: "Czas: 4.3 s."
 QString DescribeTime(double time, int quartersPerTick = RunState::QuartersPerStep);
+
+// For the sentences that speak Polish rather than read out a place: numbers
+// as a Polish reader writes them, with a decimal comma and no group
+// separator ("12345,5").
+QLocale PolishNumbers();
