@@ -268,8 +268,14 @@ void GraphsWindow::TakeRun() {
     samples_.emplace(run.motion, run.stepSeconds);
     samples_->ExtendTo(run.step);
     timeEnd_ = FirstTimeEnd;
-    spans_.fill(FirstSpan);
-    overflowed_.fill(false);
+    for (Ranges* ranges : {&bothFrames_, &inertialOnly_}) {
+        ranges->spans.fill(FirstSpan);
+        ranges->overflowed.fill(false);
+    }
+    LayCurves();
+}
+
+void GraphsWindow::LayCurves() {
     for (TPlotChart* chart : charts_)
         chart->ClearCurvePoints();
     AddSamples(0);
@@ -315,29 +321,38 @@ void GraphsWindow::AddSamples(std::size_t from) {
 
 void GraphsWindow::GrowRanges(const GraphSample& s) {
     // Sample by sample, so the ranges are the same however the samples came.
-    // While O'x'y' is covered, its values do not stretch the scales either.
-    const bool covered = model_.Covered(Observer::Rotating);
-    const double rotatingSpeed = covered ? s.speedInertial : s.speedRotating;
-    const double rotatingAngle = covered ? s.angleInertial : s.angleRotating;
-    spans_[Distance] = GrownToHold(spans_[Distance], {s.distance});
-    spans_[Speed] = GrownToHold(spans_[Speed], {s.speedInertial, rotatingSpeed});
-    overflowed_[Distance] = overflowed_[Distance] || !AllFinite({s.distance});
-    overflowed_[Speed] = overflowed_[Speed] || !AllFinite({s.speedInertial, rotatingSpeed});
+    Grow(bothFrames_, s, s.speedRotating, s.angleRotating);
+    Grow(inertialOnly_, s, s.speedInertial, s.angleInertial);
+}
+
+void GraphsWindow::Grow(Ranges& ranges, const GraphSample& s, double rotatingSpeed,
+                        double rotatingAngle) {
+    auto& spans = ranges.spans;
+    auto& overflowed = ranges.overflowed;
+    spans[Distance] = GrownToHold(spans[Distance], {s.distance});
+    spans[Speed] = GrownToHold(spans[Speed], {s.speedInertial, rotatingSpeed});
+    overflowed[Distance] = overflowed[Distance] || !AllFinite({s.distance});
+    overflowed[Speed] = overflowed[Speed] || !AllFinite({s.speedInertial, rotatingSpeed});
     if (s.hasAngle) {
-        spans_[Angle] = GrownToHold(spans_[Angle], {s.angleInertial, rotatingAngle});
-        overflowed_[Angle] = overflowed_[Angle] || !AllFinite({s.angleInertial, rotatingAngle});
+        spans[Angle] = GrownToHold(spans[Angle], {s.angleInertial, rotatingAngle});
+        overflowed[Angle] = overflowed[Angle] || !AllFinite({s.angleInertial, rotatingAngle});
     }
+}
+
+const GraphsWindow::Ranges& GraphsWindow::ShownRanges() const {
+    return model_.Covered(Observer::Rotating) ? inertialOnly_ : bothFrames_;
 }
 
 void GraphsWindow::ShowRanges() {
     timeEnd_ = RangeGrowth::DoubledToHold(timeEnd_, model_.State().time);
+    const Ranges& shown = ShownRanges();
     for (int g = 0; g < GraphCount; ++g) {
         TPlotChart& chart = *charts_[g];
         chart.SetRangeLoX(0.0);
         chart.SetRangeHiX(timeEnd_);
-        chart.SetRangeLoY(spans_[g].lo);
-        chart.SetRangeHiY(spans_[g].hi);
-        overflowNotes_[g]->setVisible(overflowed_[g]);
+        chart.SetRangeLoY(shown.spans[g].lo);
+        chart.SetRangeHiY(shown.spans[g].hi);
+        overflowNotes_[g]->setVisible(shown.overflowed[g]);
     }
     FitRims();
 }
@@ -346,9 +361,9 @@ void GraphsWindow::FitRims() {
     // Every number of every scale whole, the three time axes still one
     // above the other: one left rim for all, the designed one where the
     // numbers fit it. The numbers change only with the ranges.
-    if (fittedSpans_ == spans_)
+    if (fittedSpans_ == ShownRanges().spans)
         return;
-    fittedSpans_ = spans_;
+    fittedSpans_ = ShownRanges().spans;
     int left = DesignedLeftRim;
     for (const TPlotChart* chart : charts_)
         left = std::max(left, chart->YScaleWidth() + 2);
@@ -407,7 +422,12 @@ void GraphsWindow::FollowCover() {
     ShowLegends();
     if (!samples_)
         return;
-    TakeRun();
+    // A cover is not a reset: O'x'y''s curves go or come, and the axes
+    // stand as far as the run has grown them.
+    LayCurves();
+    // The line saying why came or went: the charts take their new height
+    // before they are drawn at it.
+    layout()->activate();
     RedrawAll();
 }
 
@@ -418,7 +438,8 @@ void GraphsWindow::ShowCursor() {
     const auto marks = [&](Graph graph, const std::vector<std::pair<double, TColor>>& values) {
         std::vector<ChartItem> items;
         for (const auto& [value, colour] : values) {
-            if (value >= spans_[graph].lo && value <= spans_[graph].hi)
+            const RangeGrowth::Span span = ShownRanges().spans[graph];
+            if (value >= span.lo && value <= span.hi)
                 items.push_back(MarkAt(time, value, colour));
         }
         charts_[graph]->SetOverlay(std::move(items));

@@ -72,6 +72,8 @@ private:
     void AddSamples(std::size_t from);
     void GrowRanges(const GraphSample& sample);
     void ShowRanges();
+    // The curves again from the first sample, the ranges as they stand.
+    void LayCurves();
     // The left rims wide enough for the widest number on any scale.
     void FitRims();
     // The words for values too large to draw, over the chart's plotting area.
@@ -92,10 +94,22 @@ private:
     std::array<QAction*, GraphCount> copyAll_{};
     std::optional<GraphSamples> samples_;
     double timeEnd_ = 10.0;
-    std::array<RangeGrowth::Span, GraphCount> spans_{};
-    // Whether a graph had a value too large to draw, and the words saying so.
-    std::array<bool, GraphCount> overflowed_{};
+    // The value axes, grown with every sample since the run's start and
+    // never shrunk by going back: with O'x'y''s values, and with Oxy's
+    // alone for while O'x'y' is covered, so that a cover neither gives the
+    // answer away nor takes back what the axes grew to.
+    struct Ranges {
+        std::array<RangeGrowth::Span, GraphCount> spans{};
+        // Whether a graph had a value too large to draw.
+        std::array<bool, GraphCount> overflowed{};
+    };
+    static void Grow(Ranges& ranges, const GraphSample& sample, double rotatingSpeed,
+                     double rotatingAngle);
+    const Ranges& ShownRanges() const;
+    Ranges bothFrames_;
+    Ranges inertialOnly_;
     std::array<RangeGrowth::Span, GraphCount> fittedSpans_{}; // the spans the rims fit
+    // The words for a graph's values too large to draw.
     std::array<QLabel*, GraphCount> overflowNotes_{};
     QLabel* coverNote_ = nullptr;
 };

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +168,45 @@ TEST_F(GraphsReadableTest, TheCoverHidesTheRotatingCurves) {
     EXPECT_GT(rotatingInk(), 0);
     EXPECT_FALSE(why->isVisible());
     EXPECT_TRUE(graphs->CursorText().contains(QStringLiteral("|v′|")));
+}
+
+// A cover is no reset: covering either frame and lifting it again leaves the
+// axes as far as the run grew them, even with the run gone back, and each
+// graph is drawn at the height it has once the line saying why is gone.
+TEST_F(GraphsReadableTest, ACoverLeavesTheAxesAsTheRunGrewThem) {
+    GraphsWindow* graphs = Open();
+    ShowWindow* show = form->OpenShowWindow();
+    Ticks(250);
+    QApplication::setActiveWindow(form.get());
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(form.get(), Qt::Key_F7);
+    ASSERT_EQ(form->Model()->State().step, 150);
+    const auto ranges = [&] {
+        std::vector<double> ends;
+        for (const GraphsWindow::Graph g : AllGraphs) {
+            const TPlotChart& chart = *graphs->Chart(g);
+            ends.insert(ends.end(), {chart.RangeHiX(), chart.RangeLoY(), chart.RangeHiY()});
+        }
+        return ends;
+    };
+    const std::vector<double> grown = ranges();
+    ASSERT_EQ(grown.front(), 40.0) << "25 s reached";
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(form->Model()->Covered(Observer::Inertial));
+    EXPECT_EQ(ranges(), grown) << "Oxy covered";
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    EXPECT_EQ(ranges(), grown) << "Oxy uncovered";
+    show->CoverEntry()->trigger();
+    ASSERT_TRUE(form->Model()->Covered(Observer::Rotating));
+    EXPECT_EQ(graphs->Chart(GraphsWindow::Distance)->RangeHiY(), grown[2])
+        << "the distance is the same from both frames";
+    show->CoverEntry()->trigger();
+    EXPECT_EQ(ranges(), grown) << "O'x'y' uncovered";
+    QApplication::processEvents();
+    for (const GraphsWindow::Graph g : AllGraphs) {
+        const TPlotChart& chart = *graphs->Chart(g);
+        EXPECT_EQ(chart.Picture().size(), chart.size()) << g;
+    }
 }
 
 } // namespace
