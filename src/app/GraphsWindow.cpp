@@ -209,6 +209,9 @@ void GraphsWindow::AddKeys() {
 void GraphsWindow::Open() {
     if (!samples_)
         TakeRun();
+    // Minimised, it comes back: raising alone would leave it an icon, out
+    // of reach on a desktop without a task bar.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

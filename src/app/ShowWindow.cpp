@@ -314,6 +314,8 @@ void ShowWindow::Open() {
     }
     if (isHidden())
         EnterFullScreen(ScreenForShow());
+    else
+        setWindowState(windowState() & ~Qt::WindowMinimized); // back from an icon as it was
     raise();
     activateWindow();
 }

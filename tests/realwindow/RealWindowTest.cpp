@@ -526,4 +526,47 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
     EXPECT_EQ(x.CountWindows("Vantelo"), 1) << "the main window stays";
 }
 
+// Minimised, the graphs and the show window come back with the key that
+// opened them: a classroom desktop may have no task bar to find them on.
+TEST_F(ShowWindowUnderWindowManager, AMinimisedWindowComesBackWithTheKeyThatOpenedIt) {
+    ASSERT_TRUE(x.WindowManagerRunning()) << "Openbox did not start";
+    constexpr unsigned long KeyF9 = 0xFFC6;
+    for (const auto& [key, title] :
+         {std::pair{KeyF9, "Vantelo: wykresy w czasie"}, std::pair{KeyF11, "Vantelo: pokaz"}}) {
+        SCOPED_TRACE(title);
+        x.Click(window, 10, 60); // the chart's margin: the main window takes the keys
+        Pause(200ms);
+        x.Key(key);
+        const Window opened = x.FindWindow(title, 10s);
+        ASSERT_NE(opened, 0u);
+        Pause(300ms);
+        x.Iconify(opened);
+        ASSERT_TRUE(PollUntil([&] { return x.CountWindows(title) == 0; }, 10s)) << "not minimised";
+        x.Click(window, 10, 60);
+        Pause(200ms);
+        x.Key(key);
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                return x.CountWindows(title) == 1 &&
+                       !x.HasWindowState(opened, "_NET_WM_STATE_HIDDEN");
+            },
+            10s))
+            << "still minimised";
+        if (key == KeyF11) {
+            EXPECT_TRUE(PollUntil(
+                [&] {
+                    return x.HasWindowState(opened, "_NET_WM_STATE_FULLSCREEN") &&
+                           x.ClientSize(opened) == FullHd;
+                },
+                10s))
+                << "back full screen";
+            EXPECT_SAME_PICTURE(x.Grab(x.Root()), Settled(x, opened))
+                << "the screen shows the show window and nothing else";
+        } else {
+            x.Close(opened);
+            ASSERT_TRUE(PollUntil([&] { return x.CountWindows(title) == 0; }, 10s));
+        }
+    }
+}
+
 } // namespace

@@ -73,9 +73,24 @@ QByteArray TakeProperty(Display* display, Window window, Atom property) {
     return data;
 }
 
+// A window manager takes a window's frame away when the window goes: a
+// window gone between listing the tree and looking at it is no fault.
+// Anything else goes to Xlib's own handler, which ends the test.
+XErrorHandler xlibHandler = nullptr;
+
+int PassOverGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow)
+        return 0;
+    return xlibHandler(display, error);
+}
+
 } // namespace
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    const XErrorHandler previous = XSetErrorHandler(PassOverGoneWindows);
+    if (previous != PassOverGoneWindows)
+        xlibHandler = previous;
+}
 
 XSession::~XSession() {
     if (display_ != nullptr)
