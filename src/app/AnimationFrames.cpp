@@ -98,8 +98,9 @@ QImage AnimationFrames::At(double time) {
     if (look_.picture == Picture::BothFrames) {
         painter.setFont(timeFont_);
         painter.setPen(look_.text);
-        painter.drawText(timePlace_, Qt::AlignCenter,
-                         ShowLayout::TimeText(charts_.front().view->Time(), look_.tempo));
+        painter.drawText(
+            timePlace_, Qt::AlignCenter,
+            ShowLayout::TimeText(charts_.front().view->Time(), look_.tempo, look_.tempo));
     }
     return frame;
 }

@@ -62,10 +62,10 @@ QString AngleText(const GraphSample& at, bool covered) {
 }
 
 // All the values at an instant, as the window's description reads them, the
-// time as the tempo shows it.
-QString TextOf(const GraphSample& at, int tempo, bool covered) {
+// time at the grain the instant is read at.
+QString TextOf(const GraphSample& at, int grain, bool covered) {
     return QStringLiteral("t = %1 s: %2, %3, %4")
-        .arg(TimeValue(at.time, tempo), DistanceText(at), SpeedText(at, covered),
+        .arg(TimeValue(at.time, grain), DistanceText(at), SpeedText(at, covered),
              AngleText(at, covered));
 }
 
@@ -464,11 +464,11 @@ void GraphsWindow::ShowCursor() {
     charts_[Distance]->setAccessibleDescription(DistanceText(at));
     charts_[Speed]->setAccessibleDescription(SpeedText(at, covered));
     charts_[Angle]->setAccessibleDescription(AngleText(at, covered));
-    setAccessibleDescription(TextOf(at, model_.Tempo(), covered));
+    setAccessibleDescription(TextOf(at, model_.TimeGrain(), covered));
 }
 
 QString GraphsWindow::CursorText() const {
-    return samples_ ? TextOf(samples_->At(model_.State().time), model_.Tempo(),
+    return samples_ ? TextOf(samples_->At(model_.State().time), model_.TimeGrain(),
                              model_.Covered(Observer::Rotating))
                     : QString();
 }

@@ -3,7 +3,7 @@
 RunModel::RunModel(QObject* parent) : QObject(parent) {}
 
 VectorArrows::Situation RunModel::SituationAt(Observer observer, double time) const {
-    return {state_.motion, time, observer, state_.pointShown, tempo_};
+    return {state_.motion, time, observer, state_.pointShown, TimeGrain()};
 }
 
 void RunModel::PublishReset(const RunState& state) {

@@ -33,6 +33,8 @@ public:
     // Quarters of a step the run goes on each tick: 1 (×¼), 2, 4 (×1), 8, 16 (×4).
     // A run starts at one step a tick, as designed.
     int Tempo() const { return tempo_; }
+    // The grain the time of the instant shown is read at: see RunState.
+    int TimeGrain() const { return state_.TimeGrain(tempo_); }
     // Whether the run goes on by itself, tick after tick.
     bool Running() const { return running_; }
     // Whether a frame is covered for the class's prediction: no view gives

@@ -43,8 +43,8 @@ ShowLayout ShowLayout::For(QSize window) {
     return layout;
 }
 
-QString ShowLayout::TimeText(double time, int tempo) {
-    QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, tempo));
+QString ShowLayout::TimeText(double time, int tempo, int grain) {
+    QString text = QStringLiteral("t = %1 s").arg(TimeValue(time, grain));
     // At one step a tick, as designed, the tempo goes unsaid.
     if (tempo != RunState::QuartersPerStep)
         text += QStringLiteral("   ") + TimeControl::TempoText(tempo);

@@ -33,9 +33,9 @@ struct ShowLayout {
     int textPixels = 16;
 
     static ShowLayout For(QSize window);
-    // "t = 6.025 s   ×¼": the time under the charts, with the decimals the
-    // tempo's steps need.
-    static QString TimeText(double time, int tempo);
+    // "t = 6.025 s   ×¼": the time under the charts at the tempo, with the
+    // decimals of the grain it is read at (see RunState::TimeGrain).
+    static QString TimeText(double time, int tempo, int grain);
     // "Obserwator w układzie Oxy": the title over a frame's chart.
     static QString TitleOf(Observer observer);
     // The titles' and the time's font: the window's at `pixels`.

@@ -410,7 +410,7 @@ void ShowWindow::DrawSide(Side& side) {
 
 void ShowWindow::WriteTime() {
     const double time = SideOf(Observer::Inertial).view->Time();
-    const QString text = ShowLayout::TimeText(time, model_.Tempo());
+    const QString text = ShowLayout::TimeText(time, model_.Tempo(), model_.TimeGrain());
     // Measuring costs more than the rest of the label's work: only a text
     // longer than the one it was made for can want another place.
     const bool longer = text.size() > timeLabel_->text().size();
@@ -439,7 +439,7 @@ void ShowWindow::FollowOnBar(double time) {
     }
     if (!bar_->isSliderDown())
         bar_->setValue(static_cast<int>(run.step));
-    bar_->setAccessibleDescription(DescribeTime(time, model_.Tempo()));
+    bar_->setAccessibleDescription(DescribeTime(time, model_.TimeGrain()));
 }
 
 void ShowWindow::PlaceTime() {

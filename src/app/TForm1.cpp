@@ -271,7 +271,7 @@ void TForm1::ShowReadout() {
     if (pointer && isActiveWindow()) {
         QToolTip::showText(PlotChart1->mapToGlobal(pointer->pixel),
                            ReadoutText(pointer->x, pointer->y, model_->State().time,
-                                       CurrentObserver(), model_->Tempo()),
+                                       CurrentObserver(), model_->TimeGrain()),
                            PlotChart1);
         readoutShown_ = true;
     } else if (readoutShown_) {

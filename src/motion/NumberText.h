@@ -25,9 +25,10 @@ QString FixedDecimals(double value, int decimals);
 QString SpokenNumber(double value, int decimals);
 // What SpokenNumber says of a value that is no number.
 inline constexpr char16_t NoNumberText[] = u"poza zakresem liczb";
-// The decimals the time needs at a tempo of `quartersPerTick` quarters of a
-// step a tick: tenths at x1 and faster, hundredths at x1/2 and thousandths
-// at x1/4, so that the instants a run stops at read apart and evenly.
+// The decimals the time needs at a grain of `quartersPerTick` quarters of a
+// step (a tempo's, or RunState::TimeGrain's): tenths at x1 and faster,
+// hundredths at x1/2 and thousandths at x1/4, so that the instants a run
+// stops at read apart and evenly.
 int TimeDecimals(int quartersPerTick);
 // The time as every window shows it at that tempo: "4.3", "4.35", "4.325".
 QString TimeValue(double time, int quartersPerTick = RunState::QuartersPerStep);

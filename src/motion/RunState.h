@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // The run as the views read it: the motion's values, the time it has reached,
@@ -73,6 +74,14 @@ struct RunState {
     std::int64_t Quarters() const { return step * QuartersPerStep + quarter; }
     // The last step at or before the furthest instant reached.
     std::int64_t FurthestStep() const { return furthestQuarters / QuartersPerStep; }
+    // The grain the instant shown needs, in quarters of a step: the tempo's
+    // own, or finer where a change of tempo left the instant between the
+    // tempo's steps, so that its time reads as the instant it is.
+    int TimeGrain(int tempo) const {
+        if (quarter % 2 != 0)
+            return 1;
+        return quarter == 0 ? tempo : std::min(tempo, QuartersPerStep / 2);
+    }
     // The furthest instant reached, in seconds.
     double FurthestTime() const {
         return static_cast<double>(furthestQuarters) * stepSeconds / QuartersPerStep;

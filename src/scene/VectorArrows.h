@@ -42,7 +42,7 @@ public:
         double time = 0.0;
         Observer observer = Observer::Inertial;
         bool pointShown = false;
-        int quartersPerTick = RunState::QuartersPerStep; // the tempo, for the time's decimals
+        int quartersPerTick = RunState::QuartersPerStep; // the time's grain, for its decimals
     };
 
     // The arrow items for the chart's overlay, from the moving point's place

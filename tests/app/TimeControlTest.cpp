@@ -158,20 +158,29 @@ TEST_F(TimeControlTest, SlowTempoShowsTheInstantBetweenStepsAndTheLabelSaysSo) {
     // The trace's table goes up to the last step at or before the time.
     form->ChartEntries()->CopyDataEntry()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts).size(), 3);
-    // The tempo changes at the next tick and keeps the time; Wyczyść keeps it.
+    // The tempo changes at the next tick and keeps the time, which still
+    // reads as the instant it is, between the new tempo's steps; Wyczyść
+    // keeps the tempo.
     QApplication::setActiveWindow(show);
     Key(show, Qt::Key_Plus);
     EXPECT_EQ(form->Model()->Tempo(), 2);
-    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.18 s   ×½"));
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.175 s   ×½"));
     Ticks(*form, 1);
-    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.23 s   ×½"));
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.225 s   ×½"));
     for (int i = 0; i < 5; ++i)
         Key(show, Qt::Key_Plus);
     EXPECT_EQ(form->Model()->Tempo(), 16) << "×4 at most";
-    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s   ×4"));
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.225 s   ×4"));
     Key(show, Qt::Key_Minus);
     Key(show, Qt::Key_Minus);
-    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.2 s")) << "×1 says no tempo";
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.225 s")) << "×1 says no tempo";
+    Ticks(*form, 1);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.325 s"));
+    EXPECT_TRUE(
+        form->PlotChart1->accessibleDescription().contains(QStringLiteral("Czas: 0.325 s.")))
+        << form->PlotChart1->accessibleDescription().toStdString();
+    Key(show, Qt::Key_F7);
+    EXPECT_EQ(show->TimeLabel()->text(), QStringLiteral("t = 0.3 s")) << "back on the grid";
     Key(show, Qt::Key_Minus);
     QTest::keyClick(form.get(), Qt::Key_F6);
     EXPECT_EQ(form->Model()->Tempo(), 2);
@@ -441,7 +450,8 @@ TEST_F(TimeControlTest, AfterAFailedStepEveryWindowShowsTheInstantTheRunIsAt) {
     ASSERT_EQ(watcher.Boxes().size(), 4u);
     ASSERT_EQ(run.step, 13);
     ShowWindow* show = ShowAtZoomOne(*form);
-    EXPECT_EQ(show->TimeLabel()->text(), ShowLayout::TimeText(run.time, form->Model()->Tempo()));
+    EXPECT_EQ(show->TimeLabel()->text(),
+              ShowLayout::TimeText(run.time, form->Model()->Tempo(), form->Model()->TimeGrain()));
 }
 
 // The time control on a chart of its own, with no window around it: the
