@@ -452,6 +452,17 @@ TEST_F(TimeControlTest, AfterAFailedStepEveryWindowShowsTheInstantTheRunIsAt) {
     ShowWindow* show = ShowAtZoomOne(*form);
     EXPECT_EQ(show->TimeLabel()->text(),
               ShowLayout::TimeText(run.time, form->Model()->Tempo(), form->Model()->TimeGrain()));
+
+    // A tick at ×4 from the eighth step, which fails at its third: the chart
+    // shows the two steps that went, as the show window does.
+    time.GoToStep(8);
+    form->Model()->SetTempo(16);
+    Ticks(*form, 1);
+    ASSERT_EQ(watcher.Boxes().size(), 5u);
+    EXPECT_EQ(run.step, 11);
+    const QImage ticked = form->PlotChart1->Picture();
+    form->PlotChart1->Redraw();
+    EXPECT_SAME_PICTURE(ticked, form->PlotChart1->Picture()) << "drawn as the items stand";
 }
 
 // The time control on a chart of its own, with no window around it: the
