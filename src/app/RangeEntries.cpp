@@ -18,7 +18,8 @@ RadioSubmenu* AddRangeEntries(QMenu& menu, RunModel& model, const QWidget& chart
     ranges->Menu()->menuAction()->setToolTip(
         QStringLiteral("Jak daleko od początku układu sięgają oba wykresy. Poza zakresem "
                        "„Jak zaprojektowano” początek układu jest w środku; „Dopasuj do toru” "
-                       "powiększa zakres (20, 50, 100, 200…) tak, by mieścił cały tor."));
+                       "bierze najmniejszy z zakresów ±10, 20, 50, 100, 200… mieszczący cały "
+                       "tor i powiększa go, gdy punkt odchodzi dalej."));
     QObject::connect(ranges, &RadioSubmenu::Chosen, &model, [&model](const QVariant& range) {
         model.SetRange(static_cast<ViewRange::Choice>(range.toInt()));
     });
