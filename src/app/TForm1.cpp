@@ -26,7 +26,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -350,16 +349,7 @@ ShowWindow* TForm1::OpenedShowWindow() const {
 }
 
 void TForm1::Timer1Timer(QObject*) {
-    const std::int64_t before = model_->State().step;
-    try {
-        time_->Tick();
-    } catch (...) {
-        // Faster than x1 a tick takes several steps: those before the one
-        // that failed went, and the chart shows them as the other windows do.
-        if (model_->State().step > before + 1)
-            PlotChart1->Redraw();
-        throw;
-    }
+    time_->Tick();
     PlotChart1->Redraw();
 }
 

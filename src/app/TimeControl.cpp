@@ -82,7 +82,17 @@ QList<QAction*> TimeControl::Actions() const {
 
 void TimeControl::Tick() {
     // The tempo only changes how far a tick goes: at ×1 one step.
-    Move(model_.State().Quarters() + model_.Tempo());
+    const std::int64_t before = model_.State().step;
+    try {
+        Move(model_.State().Quarters() + model_.Tempo());
+    } catch (...) {
+        // Faster than x1 a tick takes several steps: those before the one
+        // that failed went, and the chart shows them as the other windows
+        // do. A step failing alone leaves the chart as the tick found it.
+        if (model_.State().step > before + 1)
+            lead_.Chart().Redraw();
+        throw;
+    }
 }
 
 void TimeControl::StepForward() {

@@ -41,7 +41,8 @@ public:
     QList<QAction*> Actions() const;
 
     // On by the tempo, as the running timer asks each tick. Raises as the
-    // motion step does; the caller redraws.
+    // motion step does; the caller redraws, and a tick that fails after
+    // some of its steps went redraws them first.
     void Tick();
     // Each of these stops a run that is going first, then redraws.
     void StepForward();
