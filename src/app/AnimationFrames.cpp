@@ -86,7 +86,11 @@ QImage AnimationFrames::At(double time) {
         chart.view->ShowArrows();
         chart.chart->Redraw();
         const QImage& picture = chart.chart->Picture();
-        // Device pixels of a denser screen are brought back to the frame's.
+        // Device pixels of a denser screen, or of the whole scale above a
+        // fractional zoom, are brought back to the frame's smoothed, as the
+        // screen shows them; a picture of the frame's own size is copied.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              picture.size() != chart.place.size());
         painter.drawImage(chart.place, picture);
         // The bands over the chart, the question or the outcome, as shown.
         for (QLabel* band : {chart.view->CoverBand(), chart.view->OutcomeBand()}) {
