@@ -37,7 +37,7 @@ QString FrameName(std::int64_t index, std::int64_t count) {
 } // namespace
 
 AnimationSaver::AnimationSaver(RunModel& model, TApplication& application, QWidget& window)
-    : QObject(&window), model_(model), application_(application), window_(window) {}
+    : QObject(&window), model_(model), application_(application) {}
 
 AnimationDialog::Run AnimationSaver::RunFor(const Source& source) const {
     const RunState& run = model_.State();
@@ -53,20 +53,23 @@ void AnimationSaver::Offer(const Source& source) {
     // A playing run goes on under the dialogs: what is saved is the span
     // the dialog told of.
     const AnimationDialog::Run facts = RunFor(source);
-    AnimationDialog dialog(facts, &window_);
+    // Over the window the menu was opened on: the show window may fill the
+    // projector while the main window is an icon on the laptop.
+    QWidget* over = source.chart->window();
+    AnimationDialog dialog(facts, over);
     dialog.SetChoice(last_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     last_ = dialog.Choice();
-    const QString path = AskPath(last_.gif);
+    const QString path = AskPath(last_.gif, *over);
     if (!path.isEmpty())
         Save(last_, source, path, facts);
 }
 
-QString AnimationSaver::AskPath(bool gif) {
+QString AnimationSaver::AskPath(bool gif, QWidget& over) {
     QSettings settings = Settings();
     const QString key = gif ? QStringLiteral("animacja/plik") : QStringLiteral("animacja/folder");
-    QFileDialog dialog(&window_);
+    QFileDialog dialog(&over);
     dialog.setWindowTitle(gif ? QStringLiteral("Zapisz animację jako GIF")
                               : QStringLiteral("Folder na klatki PNG"));
     if (gif) {
@@ -101,7 +104,7 @@ bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source, c
         Fail(AnimationDialog::TooLong());
         return false;
     }
-    const QWidget& window = *source.chart->window();
+    QWidget& window = *source.chart->window();
     AnimationFrames::Look look;
     look.picture =
         choice.bothFrames ? AnimationFrames::Picture::BothFrames : AnimationFrames::Picture::Chart;
@@ -117,14 +120,14 @@ bool AnimationSaver::Save(const AnimationChoice& choice, const Source& source, c
     look.titles[1] = ShowLayout::TitleOf(Observer::Rotating);
     look.tempo = choice.tempoInUse ? model_.Tempo() : RunState::QuartersPerStep;
     AnimationFrames frames(model_, look);
-    return choice.gif ? SaveGif(frames, plan, path) : SavePngs(frames, plan, path);
+    return choice.gif ? SaveGif(frames, plan, path, window) : SavePngs(frames, plan, path, window);
 }
 
 bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take,
-                          QString& failure) {
+                          QString& failure, QWidget& over) {
     const std::int64_t count = plan.Frames();
     QProgressDialog progress(QStringLiteral("Zapisywanie animacji…"), QStringLiteral("Anuluj"), 0,
-                             static_cast<int>(count), &window_);
+                             static_cast<int>(count), &over);
     progress.setWindowTitle(QStringLiteral("Zapisz animację"));
     progress.setAccessibleName(QStringLiteral("Zapisywanie animacji"));
     progress.setWindowModality(Qt::WindowModal);
@@ -154,7 +157,7 @@ bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, co
 }
 
 bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,
-                             const QString& path) {
+                             const QString& path, QWidget& over) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         Fail(QStringLiteral("Nie można zapisać animacji w pliku „%1”: %2.")
@@ -173,7 +176,7 @@ bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,
             palette.Map(frame, entries);
             return gif.Add(entries, plan.DelayOf(k));
         },
-        failure);
+        failure, over);
     const auto notSaved = [&](const QString& why) {
         Fail(QStringLiteral("Nie udało się zapisać animacji w pliku „%1”: %2. Plik nie został "
                             "zapisany.")
@@ -197,7 +200,7 @@ bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,
 }
 
 bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan,
-                              const QString& folder) {
+                              const QString& folder, QWidget& over) {
     const QDir dir(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (!dir.exists()) {
@@ -239,7 +242,7 @@ bool AnimationSaver::SavePngs(AnimationFrames& frames, const AnimationPlan& plan
             written.push_back(name);
             return true;
         },
-        failure);
+        failure, over);
     if (drawn)
         return true;
     for (const QString& name : written)

@@ -51,17 +51,19 @@ private:
     // Draws each frame of `plan` and hands it on, with the progress shown;
     // false when cancelled, when `take` failed, or when a frame could not be
     // drawn, which `failure` then tells.
+    // The progress stands over `over`, the window saved from.
     bool Draw(AnimationFrames& frames, const AnimationPlan& plan, const Frame& take,
-              QString& failure);
-    bool SaveGif(AnimationFrames& frames, const AnimationPlan& plan, const QString& path);
-    bool SavePngs(AnimationFrames& frames, const AnimationPlan& plan, const QString& folder);
+              QString& failure, QWidget& over);
+    bool SaveGif(AnimationFrames& frames, const AnimationPlan& plan, const QString& path,
+                 QWidget& over);
+    bool SavePngs(AnimationFrames& frames, const AnimationPlan& plan, const QString& folder,
+                  QWidget& over);
     AnimationDialog::Run RunFor(const Source& source) const;
     void Fail(const QString& message);
     // Qt's file dialog for the GIF or the frames' folder, from the last one.
-    QString AskPath(bool gif);
+    QString AskPath(bool gif, QWidget& over);
 
     RunModel& model_;
     TApplication& application_;
-    QWidget& window_;
     AnimationChoice last_;
 };

@@ -7,6 +7,7 @@
 #include "PictureCheck.h"
 #include "RunModel.h"
 #include "ShowLayout.h"
+#include "ShowWindow.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -167,6 +168,29 @@ TEST_F(AnimationTest, PngFramesAreTheChartAtEachInstant) {
         const QImage frame(QDir(folder.path()).filePath(files[k]));
         EXPECT_SAME_PICTURE(frame, twin->PlotChart1->Picture()) << "frame " << k;
     }
+}
+
+// A show window's chart at a zoom between whole ones, saved at its own size:
+// its frames are the chart as the screen shows it, smoothed down from the
+// denser picture rather than thinned out row by row.
+TEST_F(AnimationTest, AChartAtAFractionalZoomIsSavedAsTheScreenShowsIt) {
+    Prepare(*form);
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    show->resize(1280, 720);
+    QApplication::processEvents();
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    ASSERT_NE(chart.Zoom(), std::floor(chart.Zoom()));
+    Ticks(*form, 20);
+    AnimationChoice choice;
+    choice.fps = 10;
+    choice.size = QSize();
+    choice.gif = false;
+    ASSERT_TRUE(Saver().Save(choice, {&chart, Observer::Rotating}, folder.path()));
+    const QStringList files = Files(folder.path());
+    ASSERT_EQ(files.size(), 21);
+    const QImage last(QDir(folder.path()).filePath(files.back()));
+    EXPECT_SAME_PICTURE(last, chart.grab().toImage().convertToFormat(last.format()));
 }
 
 // Halfway, "Anuluj" as a user clicks it: no file, and the run as it was.
@@ -376,6 +400,47 @@ TEST_F(AnimationTest, SavedFromTheMenuThroughTheDialogs) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(offered, path);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("drugi.gif"))));
+}
+
+// From the show window's menu, the dialogs and the progress stand over the
+// show window, which may fill the projector while the main window is an icon.
+TEST_F(AnimationTest, SavedFromTheShowWindowWithTheDialogsOverIt) {
+    Prepare(*form);
+    Ticks(*form, 20);
+    ShowWindow* show = form->OpenShowWindow();
+    form->showMinimized();
+    QApplication::processEvents();
+    const QString path = folder.filePath(QStringLiteral("pokaz.gif"));
+    QStringList over;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->parentWidget() == nullptr)
+            return;
+        const QString owner = modal->parentWidget()->window() == show ? "show" : "other";
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            over << QStringLiteral("files:") + owner;
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* dialog = qobject_cast<AnimationDialog*>(modal)) {
+            over << QStringLiteral("dialog:") + owner;
+            dialog->RateBox()->setCurrentIndex(1); // 10 a second
+            QTest::mouseClick(dialog->Buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        } else if (qobject_cast<QProgressDialog*>(modal) != nullptr &&
+                   !over.contains(QStringLiteral("progress:") + owner)) {
+            over << QStringLiteral("progress:") + owner;
+        }
+    });
+    watch.start();
+    TPlotChart& chart = *show->Chart(Observer::Inertial);
+    QAction* entry = nullptr;
+    for (QAction* action : chart.ContextMenu()->actions())
+        entry = action->text() == QStringLiteral("Zapisz animację…") ? action : entry;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(ChooseInChartMenu(chart, entry));
+    EXPECT_EQ(over.join(u' ').toStdString(), "dialog:show files:show progress:show");
+    EXPECT_EQ(QImageReader(path).imageCount(), 21);
 }
 
 } // namespace
