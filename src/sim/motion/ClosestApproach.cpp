@@ -95,14 +95,21 @@ constexpr std::size_t MostRefined = 32;
 constexpr std::size_t MostCatchable = 4096;
 
 // The cells worth refining, however many the grid has: the earliest that
-// may hold a catch, in time order, and the lowest, for the closest miss.
+// may hold a catch, in time order; the lowest, for the closest miss; and the
+// earliest that may come as close as the closest, in time order, for the
+// first of equally close passes, which on a fast disc may be any of dozens
+// alike.
 class Cells {
 public:
     Cells(Real slack, double radius) : slack_(slack), radius_(radius) {}
 
-    void Add(const Cell& cell) {
+    // `closest` is the smallest distance sampled so far: no cell whose
+    // nearest lies beyond it can come as close as the closest pass.
+    void Add(const Cell& cell, Real closest) {
         if (catchable_.size() < MostCatchable && Low(cell) <= radius_)
             catchable_.push_back(cell);
+        if (asClose_.size() < MostCatchable && Low(cell) <= Tie(closest))
+            asClose_.push_back(cell);
         // A heap with the highest of the lowest on top.
         if (lowest_.size() == MostRefined && cell.low2 >= lowest_.front().low2)
             return;
@@ -115,8 +122,11 @@ public:
     }
     const std::vector<Cell>& Catchable() const { return catchable_; }
     const std::vector<Cell>& Lowest() const { return lowest_; }
+    const std::vector<Cell>& AsClose() const { return asClose_; }
     // The nearest the gap can come within the cell.
     Real Low(const Cell& cell) const { return std::sqrt(static_cast<Real>(cell.low2)) - slack_; }
+    // Distances as close as `distance`, to a billionth.
+    static Real Tie(Real distance) { return distance + 1e-9L * std::max<Real>(1, distance); }
 
 private:
     static bool LowerThan(const Cell& a, const Cell& b) { return a.low2 < b.low2; }
@@ -125,6 +135,7 @@ private:
     double radius_;
     std::vector<Cell> catchable_;
     std::vector<Cell> lowest_;
+    std::vector<Cell> asClose_;
 };
 
 // A grid of at least 32 steps a turn of the disc, and of 64 over the run:
@@ -202,7 +213,7 @@ private:
         if (back_)
             closest2_ = std::min(closest2_, now.squared);
         if (before.closing < 0 && now.closing >= 0 && a >= *left_)
-            cells_.Add({a, b, std::min(before.squared, now.squared)});
+            cells_.Add({a, b, std::min(before.squared, now.squared)}, ClosestSampled());
     }
 
     const Throw& ball_;
@@ -225,7 +236,7 @@ public:
     // earliest cell that holds one, in time order.
     std::optional<Real> FirstCatch() const {
         for (const Cell& cell : scan_.Found().Catchable()) {
-            if (!MayCatch(cell))
+            if (!MayComeWithin(cell, radius_))
                 continue;
             const Real t = Closest(cell);
             if (ball_.At(t).Distance() <= radius_)
@@ -258,19 +269,28 @@ public:
         Real closest = passes.front().distance;
         for (const Pass& pass : passes)
             closest = std::min(closest, pass.distance);
-        const Real tie = closest + 1e-9L * std::max<Real>(1, closest);
+        const Real tie = Cells::Tie(closest);
         Real first = end;
         for (const Pass& pass : passes)
             if (pass.distance <= tie)
                 first = std::min(first, pass.time);
+        // The lowest cells need not hold the first of the passes as close.
+        for (const Cell& cell : scan_.Found().AsClose()) {
+            if (cell.a >= first)
+                break;
+            if (scan_.Found().Low(cell) > tie || !MayComeWithin(cell, static_cast<double>(tie)))
+                continue;
+            if (const Real t = Closest(cell); ball_.At(t).Distance() <= tie)
+                return std::min(first, t);
+        }
         return first;
     }
 
 private:
-    // Whether the cell's closest may lie within the hit radius, told in
-    // doubles: on a fast disc most passes near the ring miss it, and the
-    // refining in long doubles costs some sixty turns of the disc a cell.
-    bool MayCatch(const Cell& cell) const {
+    // Whether the cell's closest may lie within `bound`, told in doubles:
+    // on a fast disc most passes near the ring miss it, and the refining in
+    // long doubles costs some sixty turns of the disc a cell.
+    bool MayComeWithin(const Cell& cell, double bound) const {
         const auto omega = static_cast<double>(ball_.Omega());
         const auto gap = [&](double t) {
             return ball_.Quick(t, std::cos(omega * t), std::sin(omega * t));
@@ -279,7 +299,7 @@ private:
             cell.a, cell.b, [&](Real s) { return gap(static_cast<double>(s)).closing >= 0; }));
         const double nearest = std::sqrt(gap(t).squared);
         // Far wider than the doubles' error, so that no grazing catch is lost.
-        return nearest <= radius_ * (1 + 1e-6) + 1e-9;
+        return nearest <= bound * (1 + 1e-6) + 1e-9;
     }
 
     Real Closest(const Cell& cell) const {

@@ -127,7 +127,8 @@ TEST(ClosestApproach, ExactCasesAndTheirInstants) {
 // Passes as close as one another: the first of them, so that the band
 // tells of the miss at the first chance.
 TEST(ClosestApproach, OfEquallyClosePassesTheFirst) {
-    for (const double omega : {0.4, 1.0, -1.0}) {
+    // On a fast disc the passes are more than the few refined first.
+    for (const double omega : {0.4, 1.0, -1.0, 10.0, 20.0, -20.0, 100.0}) {
         SCOPED_TRACE(omega);
         const auto still = ClosestApproach::Find({3, 0, 0, 0, omega}, {-5, 0}, 0.25);
         ASSERT_TRUE(still);
