@@ -21,7 +21,14 @@ PredictionEntries::PredictionEntries(RunModel& model, std::optional<Observer> ob
     undo_ = new QAction(QStringLiteral("Usuń ostatnią linię przewidywania"), this);
     // A field with the focus keeps these for its own text.
     undo_->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence::Undo});
-    connect(undo_, &QAction::triggered, this, [this] { model_.RemoveLastStroke(Covered()); });
+    connect(undo_, &QAction::triggered, this, [this] {
+        // A window with a chart of each frame takes the stroke drawn last
+        // over either; one chart, that of the frame it shows.
+        if (observer_)
+            model_.RemoveLatestStroke();
+        else
+            model_.RemoveLastStroke(Covered());
+    });
     if (!coverKey.isEmpty())
         window.addActions({cover_, undo_});
     FollowCover();

@@ -23,7 +23,9 @@ class PredictionEntries : public QObject {
 public:
     // Entries for `observer`'s frame, or, with none, for the frame the run is
     // seen from; the cover answers to `coverKey` in `window`. With no key
-    // the window gets no keys of these entries: another's are there.
+    // the window gets no keys of these entries: another's are there. With a
+    // frame given, the window shows both frames: Backspace and Ctrl+Z take
+    // the stroke drawn last over either.
     PredictionEntries(RunModel& model, std::optional<Observer> observer,
                       const QKeySequence& coverKey, QWidget& window);
 

@@ -1,5 +1,8 @@
 #include "RunModel.h"
 
+#include <algorithm>
+#include <iterator>
+
 RunModel::RunModel(QObject* parent) : QObject(parent) {}
 
 VectorArrows::Situation RunModel::SituationAt(Observer observer, double time) const {
@@ -58,7 +61,7 @@ void RunModel::SetCovered(Observer observer, bool covered) {
         return;
     covered_[Index(observer)] = covered;
     if (covered && !PredictionOf(observer).Empty()) {
-        predictions_[Index(observer)].Clear();
+        ForgetStrokes(observer);
         emit PredictionChanged();
     }
     emit CoverChanged();
@@ -67,20 +70,34 @@ void RunModel::SetCovered(Observer observer, bool covered) {
 bool RunModel::AddStroke(Observer observer, std::span<const Vector2> drawn) {
     if (!predictions_[Index(observer)].Add(drawn))
         return false;
+    strokeFrames_.push_back(observer);
     emit PredictionChanged();
     return true;
 }
 
 void RunModel::RemoveLastStroke(Observer observer) {
-    if (predictions_[Index(observer)].RemoveLast())
-        emit PredictionChanged();
+    if (!predictions_[Index(observer)].RemoveLast())
+        return;
+    strokeFrames_.erase(
+        std::prev(std::find(strokeFrames_.rbegin(), strokeFrames_.rend(), observer).base()));
+    emit PredictionChanged();
+}
+
+void RunModel::RemoveLatestStroke() {
+    if (!strokeFrames_.empty())
+        RemoveLastStroke(strokeFrames_.back());
 }
 
 void RunModel::ClearPrediction(Observer observer) {
     if (PredictionOf(observer).Empty())
         return;
-    predictions_[Index(observer)].Clear();
+    ForgetStrokes(observer);
     emit PredictionChanged();
+}
+
+void RunModel::ForgetStrokes(Observer observer) {
+    predictions_[Index(observer)].Clear();
+    std::erase(strokeFrames_, observer);
 }
 
 void RunModel::SetInkShown(bool shown) {

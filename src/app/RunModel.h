@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // The run as every view reads it: the state the main window's run has
 // reached (the values read at its last reset, not the fields as they are
@@ -90,6 +91,9 @@ public:
     // holds as many as it can, the stroke refused.
     bool AddStroke(Observer observer, std::span<const Vector2> drawn);
     void RemoveLastStroke(Observer observer);
+    // The stroke drawn last over either frame's chart, for a window that
+    // shows both.
+    void RemoveLatestStroke();
     void ClearPrediction(Observer observer);
 
 signals:
@@ -114,6 +118,7 @@ private:
     bool running_ = false;
     std::array<bool, 2> covered_{};
     std::array<Prediction, 2> predictions_;
+    std::vector<Observer> strokeFrames_; // the frame of each stroke, as drawn
     bool keeping_ = false;
     bool inkShown_ = false;
     bool marksShown_ = false;
@@ -123,4 +128,6 @@ private:
     bool picking_ = false;
 
     static std::size_t Index(Observer observer) { return static_cast<std::size_t>(observer); }
+    // Clears the frame's prediction, without a word.
+    void ForgetStrokes(Observer observer);
 };

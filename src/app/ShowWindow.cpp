@@ -137,7 +137,9 @@ void ShowWindow::AddMenuEntries(Side& side) {
     new TimeEntries(model_, time_, chart, this);
     menu.addAction(graphs_);
     menu.addSeparator();
-    prediction_->AddTo(menu);
+    // P covers O'x'y' from either chart; each chart's eraser erases its own.
+    menu.addAction(prediction_->CoverEntry());
+    menu.addAction(PredictionOn(observer).EraseEntry());
     if (observer == Observer::Inertial)
         AddOxyCoverEntry(menu);
     new KeptRunEntries(model_, chart, this);

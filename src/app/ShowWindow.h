@@ -88,6 +88,10 @@ private:
     void FollowVectors();
     void AddMenuEntries(Side& side);
     void AddOxyCoverEntry(QMenu& menu);
+    // The entries for the prediction drawn over `observer`'s chart.
+    PredictionEntries& PredictionOn(Observer observer) const {
+        return observer == Observer::Rotating ? *prediction_ : *oxyCover_;
+    }
     void ListScreens(QMenu& menu);
     // The screen for the show among `screens`; none for none.
     QScreen* PickScreen(const QList<QScreen*>& screens) const;

@@ -292,6 +292,55 @@ TEST_F(PredictionTest, KeysAndEntriesTakeStrokesAwayAndANewCoverStartsAfresh) {
     EXPECT_EQ(form->Model()->PredictionOf(Observer::Inertial).Strokes().size(), 1u);
 }
 
+// With both frames covered in the show window, its keys take the stroke
+// drawn last over either chart, and each chart's eraser erases its own.
+TEST_F(PredictionTest, InTheShowWindowTheKeysAndErasersFollowTheChartDrawnOn) {
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    ASSERT_TRUE(form->Model()->Covered(Observer::Inertial));
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    const RunModel& model = *form->Model();
+    const auto strokes = [&](Observer frame) { return model.PredictionOf(frame).Strokes().size(); };
+    const auto drawOn = [&](Observer frame) {
+        TPlotChart& chart = *show->Chart(frame);
+        Draw(chart, chart.PlottingArea().center(), {{30, 0}});
+    };
+    drawOn(Observer::Rotating);
+    drawOn(Observer::Inertial);
+    drawOn(Observer::Rotating);
+    ASSERT_EQ(strokes(Observer::Inertial), 1u);
+    ASSERT_EQ(strokes(Observer::Rotating), 2u);
+    QTest::keyClick(show, Qt::Key_Backspace);
+    EXPECT_EQ(strokes(Observer::Rotating), 1u);
+    QTest::keyClick(show, Qt::Key_Backspace);
+    EXPECT_EQ(strokes(Observer::Inertial), 0u) << "the Oxy stroke, drawn before";
+    EXPECT_EQ(strokes(Observer::Rotating), 1u);
+    QTest::keyClick(show, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(strokes(Observer::Rotating), 0u);
+
+    drawOn(Observer::Rotating);
+    drawOn(Observer::Inertial);
+    const auto eraser = [&](Observer frame) -> QAction* {
+        for (QAction* entry : show->Chart(frame)->ContextMenu()->actions()) {
+            if (entry->text() == QStringLiteral("Wymaż przewidywanie"))
+                return entry;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(eraser(Observer::Inertial), nullptr);
+    ASSERT_TRUE(ChooseInChartMenu(*show->Chart(Observer::Inertial), eraser(Observer::Inertial)));
+    EXPECT_EQ(strokes(Observer::Inertial), 0u);
+    EXPECT_EQ(strokes(Observer::Rotating), 1u) << "the other chart's prediction stays";
+    drawOn(Observer::Inertial);
+    ASSERT_TRUE(ChooseInChartMenu(*show->Chart(Observer::Rotating), eraser(Observer::Rotating)));
+    EXPECT_EQ(strokes(Observer::Rotating), 0u);
+    EXPECT_EQ(strokes(Observer::Inertial), 1u);
+    // What is left is still taken by the keys.
+    QTest::keyClick(show, Qt::Key_Backspace);
+    EXPECT_EQ(strokes(Observer::Inertial), 0u);
+}
+
 // F4 covers Oxy in the main window, which then turns to O'x'y': the cover
 // stays over the show window's Oxy chart, and its menu lifts it there.
 TEST_F(PredictionTest, AnOxyCoverLeftOverTheShowWindowIsLiftedThere) {
