@@ -57,7 +57,10 @@ bool PredictionPen::eventFilter(QObject* watched, QEvent* event) {
     if (!drawing_ || watched != &chart_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // A press soon after a click at the same place comes as a double
+    // click: a dot beside a dot, or a stroke begun where the last began.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         return mouse->button() == Qt::LeftButton && Press(mouse->position());
     }

@@ -210,6 +210,22 @@ TEST_F(PredictionTest, AStrokeWhoseReleaseWentElsewhereEndsWhereItGot) {
     EXPECT_EQ(Drawn(*form).Strokes()[0].size(), 2u);
 }
 
+// A stroke begun quickly where the last one began comes as a double click:
+// it is drawn as any other.
+TEST_F(PredictionTest, AStrokeBegunAsADoubleClickIsDrawn) {
+    ShowWindow* show = OpenShowWindow();
+    QTest::keyClick(show, Qt::Key_P);
+    TPlotChart& chart = *show->Chart(Observer::Rotating);
+    const QPoint start = chart.PlottingArea().center();
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, start);
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&chart, start + QPoint(30, 0));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, start + QPoint(30, 0));
+    ASSERT_EQ(Drawn(*form).Strokes().size(), 2u);
+    EXPECT_EQ(Drawn(*form).Strokes()[0].size(), 1u) << "the click, a dot";
+    EXPECT_EQ(Drawn(*form).Strokes()[1].size(), 2u) << "the press and the move";
+}
+
 // The observer switched while a stroke is under the hand: the stroke is the
 // covered frame's, and the main window shows the frame it switched to as
 // the model has it, uncovered.
