@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 
+#include <optional>
+
 TargetPicker::TargetPicker(TPlotChart& chart) : QObject(&chart), chart_(chart) {
     chart.installEventFilter(this);
 }
@@ -12,10 +14,9 @@ void TargetPicker::SetPicking(bool on) {
     if (on == picking_)
         return;
     picking_ = on;
-    if (on)
-        chart_.setCursor(Qt::CrossCursor);
-    else
-        chart_.unsetCursor();
+    // Not the cross the plotting area always shows: a pick waiting is to be
+    // seen wherever the pointer is over the chart.
+    chart_.HoldCursor(on ? std::optional(Qt::PointingHandCursor) : std::nullopt);
 }
 
 bool TargetPicker::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,7 @@ class TPlotChart;
 
 // "Wskaż na wykresie…": while picking, the next left click on the chart's
 // plotting area reports its place in the chart's data, and the pointer is a
-// cross over the chart until then.
+// pointing hand over the chart until then.
 class TargetPicker : public QObject {
     Q_OBJECT
 

@@ -187,15 +187,27 @@ TEST_F(CatchGameTest, APickedTargetStandsWhereTheClickWas) {
     form->CheckBox1->click();
     Ticks(*form, 20);
     TargetEntries& entries = *form->ChartEntries()->Target();
-    ASSERT_TRUE(ChooseTarget(*form->PlotChart1, entries, Place::Picked));
+    TPlotChart& chart = *form->PlotChart1;
+    const QPoint at = chart.PlottingArea().center() + QPoint(40, -30);
+    const QPoint margin = chart.PlottingArea().topLeft() - QPoint(5, 5);
+    // The pointer tells a pick waiting apart from the plotting area's cross,
+    // over the margins too.
+    const auto shapeAt = [&](QPoint place) {
+        QTest::mouseMove(&chart, place);
+        return chart.cursor().shape();
+    };
+    EXPECT_EQ(shapeAt(at), Qt::CrossCursor);
+    ASSERT_TRUE(ChooseTarget(chart, entries, Place::Picked));
     ASSERT_TRUE(form->Model()->Picking());
-    EXPECT_EQ(form->PlotChart1->cursor().shape(), Qt::CrossCursor);
-    const QPoint at = form->PlotChart1->PlottingArea().center() + QPoint(40, -30);
-    QTest::mouseClick(form->PlotChart1, Qt::LeftButton, {}, at);
+    EXPECT_EQ(shapeAt(margin), Qt::PointingHandCursor);
+    EXPECT_EQ(shapeAt(at), Qt::PointingHandCursor);
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, at);
     const CatchGame& game = form->Model()->Game();
     ASSERT_EQ(game.Target().place, Place::Picked);
     EXPECT_FALSE(form->Model()->Picking());
-    EXPECT_NE(form->PlotChart1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_NE(chart.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(shapeAt(at + QPoint(1, 1)), Qt::CrossCursor);
+    EXPECT_EQ(shapeAt(margin), Qt::ArrowCursor);
     // Seen from Oxy now, the catcher is where the click was.
     const QPointF data = *form->PlotChart1->DataAt(at);
     const Vector2 seen =

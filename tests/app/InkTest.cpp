@@ -136,7 +136,7 @@ TEST_F(InkTest, TheShowWindowOpensWithTheInkAndThePickingAsChosen) {
 
     // Picking while open, then another target and a reset while closed.
     form->Model()->SetPicking(true);
-    EXPECT_EQ(show->Chart(Observer::Rotating)->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(show->Chart(Observer::Rotating)->cursor().shape(), Qt::PointingHandCursor);
     show->close();
     form->Model()->SetTarget({CatchTarget::Place::Opposite, {}, 0.5});
     form->Model()->SetInkShown(false);
@@ -147,7 +147,7 @@ TEST_F(InkTest, TheShowWindowOpensWithTheInkAndThePickingAsChosen) {
     show = form->OpenShowWindow();
     QApplication::processEvents();
     for (const Observer observer : {Observer::Inertial, Observer::Rotating}) {
-        EXPECT_NE(show->Chart(observer)->cursor().shape(), Qt::CrossCursor)
+        EXPECT_NE(show->Chart(observer)->cursor().shape(), Qt::PointingHandCursor)
             << ItemIndexOf(observer);
         EXPECT_GT(inkLines(*show->Chart(observer)), 0) << ItemIndexOf(observer);
     }

@@ -319,13 +319,23 @@ void TPlotChart::mouseMoveEvent(QMouseEvent* event) {
     const PixelRect area = LayoutMapping().Area();
     const QPoint at = event->position().toPoint();
     const QPoint inLayout = LayoutPoint(at);
-    if (area.Contains(inLayout.x(), inLayout.y()))
+    if (heldCursor_)
+        setCursor(*heldCursor_);
+    else if (area.Contains(inLayout.x(), inLayout.y()))
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
     pointer_ = at;
     emit PointerMoved();
     QWidget::mouseMoveEvent(event);
+}
+
+void TPlotChart::HoldCursor(std::optional<Qt::CursorShape> shape) {
+    heldCursor_ = shape;
+    if (shape)
+        setCursor(*shape);
+    else
+        unsetCursor(); // the next move over the plotting area shows the cross again
 }
 
 void TPlotChart::leaveEvent(QEvent* event) {

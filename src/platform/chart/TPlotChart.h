@@ -138,6 +138,9 @@ public:
     // elsewhere, off the control or under the chart's menu. PointerMoved
     // tells when this may have changed.
     std::optional<PointerPlace> Pointer() const;
+    // The pointer's shape over the whole control while one is held, in place
+    // of the cross the plotting area shows; none gives the chart's own back.
+    void HoldCursor(std::optional<Qt::CursorShape> shape);
     // The data coordinates at a point of the control, between pixels too;
     // a point beyond the plotting area gives its nearest point on the area's
     // edge. None while the chart maps nothing.
@@ -278,6 +281,7 @@ private:
     std::uint8_t classDefault_ = 0;
     // The last position of the pointer over the control, in its pixels.
     std::optional<QPoint> pointer_;
+    std::optional<Qt::CursorShape> heldCursor_;
     std::optional<std::size_t> drawnItems_;
     QMenu* menu_ = nullptr;
     double zoom_ = 1.0;
