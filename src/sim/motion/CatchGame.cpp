@@ -2,10 +2,16 @@
 
 #include "NumberText.h"
 
+#include <cmath>
+
 namespace {
 
-// Written as a Polish reader writes numbers: "3,9".
+// Written as a Polish reader writes numbers: "3,9"; from 10^15 on in
+// powers of ten, "1,70E+308", where the fixed form would spell out hundreds
+// of digits across the band.
 QString Polish(double value, int decimals) {
+    if (std::fabs(value) >= 1e15)
+        return PolishNumbers().toString(value, 'e', 2);
     return PolishNumbers().toString(value, 'f', decimals);
 }
 

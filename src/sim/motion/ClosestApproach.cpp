@@ -345,5 +345,10 @@ std::optional<ClosestApproach::Result> ClosestApproach::Find(const MotionParamet
     result.catcher = {static_cast<double>(at.cx), static_cast<double>(at.cy)};
     result.ball = {static_cast<double>(at.cx + at.dx), static_cast<double>(at.cy + at.dy)};
     result.hit = at.Distance() <= radius;
+    // Places near the largest doubles give a distance beyond them.
+    for (const double value :
+         {result.distance, result.ball.x, result.ball.y, result.catcher.x, result.catcher.y})
+        if (!std::isfinite(value))
+            return std::nullopt;
     return result;
 }

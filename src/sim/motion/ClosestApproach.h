@@ -30,7 +30,8 @@ public:
     // within the hit radius; a miss is by the closest it came over the whole run, the first of
     // equally close passes. A ball that starts within the hit radius must leave it before it can be
     // caught, and is closest on its way back; one that never turns back misses by the instant it
-    // left. None when it never leaves, or when nothing is a number.
+    // left. None when it never leaves, or when the values or the distance are
+    // no numbers.
     static std::optional<Result> Find(const MotionParameters& motion, Vector2 catcher,
                                       double radius);
     // Where the run ends for the game: 60 s, or when the ball leaves ±1000.

@@ -99,4 +99,22 @@ TEST(CatchGame, MissesUnderAMetreReadInHundredths) {
               QStringLiteral("Chybienie o 1234,6 m (najbliżej w chwili t = 2,4 s)"));
 }
 
+// Values the fields take, up to the largest doubles: a band of a line in
+// Polish, or none where the distance is beyond any number.
+TEST(CatchGame, HugeValuesReadInPowersOfTenOrGiveNoOutcome) {
+    CatchGame game;
+    CatchTarget far{Place::Picked, {1e300, 0}, 0.5};
+    game.Aim(far, {5, 0, 0, 0, 0});
+    ASSERT_TRUE(game.Outcome());
+    EXPECT_EQ(game.BandText(0).toStdString(),
+              "Próba 1: Chybienie o 1,00E+300 m (najbliżej w chwili t = 0,0 s)");
+    EXPECT_TRUE(game.Description(0).startsWith(
+        QStringLiteral("Cel: punkt x' = 1,00E+300, y' = 0,00, promień trafienia 0,5 m")))
+        << game.Description(0).toStdString();
+    far.picked = {1.7e308, 0};
+    game.Aim(far, {0, -1.7e308, 0, 0, 0});
+    EXPECT_FALSE(game.Outcome());
+    EXPECT_EQ(game.BandText(0), QString());
+}
+
 } // namespace
