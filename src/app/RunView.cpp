@@ -505,10 +505,12 @@ bool RunView::ShowKeptLegend(const RunState& run) {
     return true;
 }
 
-TColor RunView::KeptShade(std::size_t run) const {
-    // In a game of catch the earlier attempts are grey.
-    return model_.Game().Target().Chosen() ? KeptGreys[run % KeptGreys.size()]
-                                           : KeptShades[run % KeptShades.size()];
+TColor RunView::KeptShade(std::size_t place) const {
+    // In a game of catch the earlier attempts are grey, darker as they are
+    // newer; otherwise each run keeps the shade the legend names it in.
+    if (model_.Game().Target().Chosen())
+        return KeptGreys[place % KeptGreys.size()];
+    return KeptShades[model_.Kept().Runs()[place].shade % KeptShades.size()];
 }
 
 void RunView::LayUnder(const RunState& run) {

@@ -101,8 +101,8 @@ public:
     // edge of a red text comes out in it.
     static constexpr TColor InkColor = 0xFFFF8FA0u;
     static constexpr TColor MarkColor = 0xFF203C8Cu; // the time marks and their numbers
-    // The shades of the kept runs, oldest first: light, and apart from the
-    // trace's red, the prediction's green and one another.
+    // The shades of the kept runs, each its own while kept: light, and apart
+    // from the trace's red, the prediction's green and one another.
     static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
                                                       0xFF80CCC0u, 0xFFD0C080u};
     // In a game of catch the earlier attempts are grey, the oldest lightest.
@@ -163,7 +163,8 @@ private:
     // The kept runs' legend; false when there is nothing kept and nothing
     // under the trace, as designed.
     bool ShowKeptLegend(const RunState& run);
-    TColor KeptShade(std::size_t run) const;
+    // The `place`th kept run's colour, oldest first.
+    TColor KeptShade(std::size_t place) const;
     // The place in O'x'y' under a click at `place` in this chart's data.
     void PickTarget(Vector2 place);
     // The prediction's strokes as chart lines.

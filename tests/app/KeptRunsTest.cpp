@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -114,9 +115,16 @@ TEST_F(KeptRunsTest, FiveAreKeptAndClearingLeavesTheDesignedPicture) {
     form->CheckBox1->click();
     form->Model()->SetKeeping(true);
     const QString omegas[] = {"0.10", "0.20", "0.30", "0.50", "0.60", "0.70", "0.80"};
+    // A run keeps its colour in the legend while it is kept, the oldest
+    // going or not.
+    std::map<QString, TColor> shades;
     for (const QString& omega : omegas) {
         Ticks(*form, 10);
         ChangeOmega(*form, omega);
+        for (const ChartLegendEntry& entry : form->PlotChart1->Legend()) {
+            const auto [known, added] = shades.try_emplace(entry.text, entry.color);
+            EXPECT_EQ(known->second, entry.color) << entry.text.toStdString();
+        }
     }
     const auto runs = [&] { return form->Model()->Kept().Runs(); };
     ASSERT_EQ(runs().size(), KeptRuns::Most);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 void KeptRuns::Keep(const Run& run) {
@@ -12,7 +13,11 @@ void KeptRuns::Keep(const Run& run) {
         return;
     if (runs_.size() == Most)
         runs_.erase(runs_.begin());
-    runs_.push_back(run);
+    Run kept = run;
+    kept.shade = 0;
+    while (std::ranges::any_of(runs_, [&](const Run& other) { return other.shade == kept.shade; }))
+        ++kept.shade;
+    runs_.push_back(kept);
 }
 
 std::vector<Vector2> KeptRuns::Path(const Run& run, Observer observer, double stepSeconds) {

@@ -16,11 +16,16 @@ public:
     struct Run {
         MotionParameters motion;
         double seconds = 0.0; // how far it went
+        // Which of Most shades the run is drawn in: its own while it is
+        // kept, so that the colour a class names it by stays when the
+        // oldest goes.
+        std::size_t shade = 0;
     };
     static constexpr std::size_t Most = 5;
 
-    // Keeps a run, the oldest going when Most are kept already. A run that
-    // went nowhere leaves nothing to compare with and is not kept.
+    // Keeps a run, the oldest going when Most are kept already, in the
+    // first shade no other run kept is in. A run that went nowhere leaves
+    // nothing to compare with and is not kept.
     void Keep(const Run& run);
     void Clear() { runs_.clear(); }
     std::span<const Run> Runs() const { return runs_; }

@@ -18,6 +18,10 @@ TEST(KeptRuns, TheSixthDropsTheOldestAndARunThatWentNowhereIsNotKept) {
     ASSERT_EQ(kept.Runs().size(), KeptRuns::Most);
     EXPECT_DOUBLE_EQ(kept.Runs().front().motion.omega, 0.2);
     EXPECT_DOUBLE_EQ(kept.Runs().back().seconds, 6.0);
+    // Each keeps its shade; the sixth takes the one the oldest left.
+    for (std::size_t i = 0; i + 1 < KeptRuns::Most; ++i)
+        EXPECT_EQ(kept.Runs()[i].shade, i + 1) << i;
+    EXPECT_EQ(kept.Runs().back().shade, 0u);
     kept.Clear();
     EXPECT_TRUE(kept.Runs().empty());
 }
