@@ -15,9 +15,13 @@ void RunModel::PublishReset(const RunState& state) {
     ++resets_;
     game_.Reset(state.motion, left.furthestQuarters > 0);
     emit WasReset();
+    // "Wyczyść" before the new values are typed, or another observer, left
+    // a run that went nowhere: the run to keep is the last that went.
+    const double gone = left.furthestQuarters > 0 ? left.FurthestTime() : lastGone_;
+    lastGone_ = state.motion == left.motion ? gone : 0.0;
     if (keeping_ && state.motion != left.motion) {
         const std::size_t before = kept_.Runs().size();
-        kept_.Keep({left.motion, left.FurthestTime()});
+        kept_.Keep({left.motion, gone});
         if (kept_.Runs().size() != before || before == KeptRuns::Most)
             emit KeptChanged();
     }

@@ -119,6 +119,7 @@ private:
     std::array<bool, 2> covered_{};
     std::array<Prediction, 2> predictions_;
     std::vector<Observer> strokeFrames_; // the frame of each stroke, as drawn
+    double lastGone_ = 0.0; // how far the last run of this motion that went anywhere went
     bool keeping_ = false;
     bool inkShown_ = false;
     bool marksShown_ = false;

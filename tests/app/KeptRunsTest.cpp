@@ -133,6 +133,16 @@ TEST_F(KeptRunsTest, FiveAreKeptAndClearingLeavesTheDesignedPicture) {
     Ticks(*form, 10);
     ChangeOmega(*form, QStringLiteral("0.80")); // the same motion again: nothing kept
     EXPECT_DOUBLE_EQ(runs().back().motion.omega, 0.7);
+    // Cleared before the new value is typed, and seen from the other
+    // frame: the run kept is the last one that went.
+    Ticks(*form, 15);
+    form->SpeedButton4->click();
+    form->RadioGroup1->Button(1)->click();
+    form->RadioGroup1->Button(0)->click();
+    ChangeOmega(*form, QStringLiteral("0.90"));
+    EXPECT_DOUBLE_EQ(runs().back().motion.omega, 0.8);
+    EXPECT_DOUBLE_EQ(runs().back().seconds, 1.5);
+    ChangeOmega(*form, QStringLiteral("0.80"));
 
     KeptRunEntries& entries = *form->ChartEntries()->KeptRuns();
     ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, entries.ClearEntry(), entries.Menu()));
