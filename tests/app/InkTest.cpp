@@ -78,8 +78,16 @@ TEST_F(InkTest, InkPixelsLieOnTheFormula) {
                     if (picture.pixel(x, y) != RunView::InkColor)
                         continue;
                     ++inked;
-                    ASSERT_LE(Distance(exact, QPointF(x, y)), 1.5) << x << ", " << y;
+                    ASSERT_LE(Distance(exact, QPointF(x, y)), 1.0) << x << ", " << y;
                 }
+            }
+            // And the ink is there: after a second the whole path is in
+            // view, a pixel of ink for each pixel of it, bar the ends.
+            double length = 0;
+            for (std::size_t k = 1; k < exact.size(); ++k)
+                length += QLineF(exact[k - 1], exact[k]).length();
+            if (steps == 10) {
+                EXPECT_GE(inked, 0.8 * length);
             }
             if (steps == 100) {
                 EXPECT_GT(inked, 40);
