@@ -317,13 +317,15 @@ TEST_F(AnimationTest, AFailureSaysWhyAndLeavesNoFile) {
     AnimationChoice frames = choice;
     frames.gif = false;
     failsWithMessage(folder.filePath(QStringLiteral("brak")), frames);
-    // A full disk: a file system of 64 kB, or a device that is always full.
+    // A full disk: a file system of 64 kB.
     // The reason told is the writing's, not that of the temporary file's
     // removal after it, which Qt words as a cancel.
     const QString small = folder.filePath(QStringLiteral("mały"));
     QDir().mkpath(small);
+    bool fullTried = false;
     {
         const Mounted full(small, "size=64k");
+        fullTried = full.Mounted_();
         if (full.Mounted_()) {
             {
                 ErrorBoxWatcher watcher;
@@ -362,6 +364,10 @@ TEST_F(AnimationTest, AFailureSaysWhyAndLeavesNoFile) {
     failsWithMessage(folder.path(), frames);
     ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
     EXPECT_EQ(theirs.readAll(), QByteArray("not ours"));
+    // Said, not passed over: where no file system can be mounted (a user
+    // without the right), the full disk went untried.
+    if (!fullTried)
+        GTEST_SKIP() << "no file system of its own could be mounted here: the full disk is untried";
 }
 
 // The menu, the dialog, Qt's file dialog and the progress, as a user goes
