@@ -170,6 +170,36 @@ TEST_F(AnimationTest, PngFramesAreTheChartAtEachInstant) {
     }
 }
 
+// Played at x1/4, 25 frames a second fall a tenth of a step apart: those on
+// a quarter of a step are the chart as the slow tempo leaves it there, the
+// part of a segment included.
+TEST_F(AnimationTest, FramesBetweenStepsAreWhatTheSlowTempoShows) {
+    Prepare(*form);
+    form->Time()->SetTempo(1);
+    Ticks(*form, 12); // 0.3 s
+    AnimationChoice choice;
+    choice.size = QSize(); // the chart's own
+    choice.gif = false;
+    ASSERT_TRUE(Saver().Save(choice, Main(), folder.path()));
+    const QStringList files = Files(folder.path());
+    ASSERT_EQ(files.size(), 31);
+    auto twin = std::make_unique<TForm1>(application);
+    twin->show();
+    Prepare(*twin);
+    twin->Time()->SetTempo(1);
+    int at = 0;
+    // Frame k is at k hundredths of a second; a tick at x1/4 is 2.5 of them.
+    for (const int quarters : {1, 2, 3, 6, 12}) {
+        Ticks(*twin, quarters - at);
+        at = quarters;
+        if (quarters % 2 != 0)
+            continue; // between two frames
+        const int k = quarters * 5 / 2;
+        const QImage frame(QDir(folder.path()).filePath(files[k]));
+        EXPECT_SAME_PICTURE(frame, twin->PlotChart1->Picture()) << "frame " << k;
+    }
+}
+
 // A show window's chart at a zoom between whole ones, saved at its own size:
 // its frames are the chart as the screen shows it, smoothed down from the
 // denser picture rather than thinned out row by row.
