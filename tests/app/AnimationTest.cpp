@@ -470,9 +470,7 @@ TEST_F(AnimationTest, SavedFromTheShowWindowWithTheDialogsOverIt) {
     });
     watch.start();
     TPlotChart& chart = *show->Chart(Observer::Inertial);
-    QAction* entry = nullptr;
-    for (QAction* action : chart.ContextMenu()->actions())
-        entry = action->text() == QStringLiteral("Zapisz animację…") ? action : entry;
+    QAction* entry = ChartMenuEntry(chart, QStringLiteral("Zapisz animację…"));
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(ChooseInChartMenu(chart, entry));
     EXPECT_EQ(over.join(u' ').toStdString(), "dialog:show files:show progress:show");

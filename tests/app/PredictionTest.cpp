@@ -337,12 +337,8 @@ TEST_F(PredictionTest, InTheShowWindowTheKeysAndErasersFollowTheChartDrawnOn) {
 
     drawOn(Observer::Rotating);
     drawOn(Observer::Inertial);
-    const auto eraser = [&](Observer frame) -> QAction* {
-        for (QAction* entry : show->Chart(frame)->ContextMenu()->actions()) {
-            if (entry->text() == QStringLiteral("Wymaż przewidywanie"))
-                return entry;
-        }
-        return nullptr;
+    const auto eraser = [&](Observer frame) {
+        return ChartMenuEntry(*show->Chart(frame), QStringLiteral("Wymaż przewidywanie"));
     };
     ASSERT_NE(eraser(Observer::Inertial), nullptr);
     ASSERT_TRUE(ChooseInChartMenu(*show->Chart(Observer::Inertial), eraser(Observer::Inertial)));
@@ -365,12 +361,8 @@ TEST_F(PredictionTest, AnOxyCoverLeftOverTheShowWindowIsLiftedThere) {
     form->RadioGroup1->Button(1)->click();
     ASSERT_TRUE(form->Model()->Covered(Observer::Inertial));
     ShowWindow* show = OpenShowWindow();
-    const auto liftEntry = [&](Observer side) -> QAction* {
-        for (QAction* entry : show->Chart(side)->ContextMenu()->actions()) {
-            if (entry->text() == QStringLiteral("Zasłoń Oxy (przewidywanie)"))
-                return entry;
-        }
-        return nullptr;
+    const auto liftEntry = [&](Observer side) {
+        return ChartMenuEntry(*show->Chart(side), QStringLiteral("Zasłoń Oxy (przewidywanie)"));
     };
     EXPECT_EQ(liftEntry(Observer::Rotating), nullptr);
     QAction* lift = liftEntry(Observer::Inertial);

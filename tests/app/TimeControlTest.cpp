@@ -654,10 +654,9 @@ TEST_F(TimeControlTest, EachTimeKeyIsOneActionInEveryWindowAndMenu) {
     EXPECT_EQ(mainTime.StepForwardEntry(), time.Action(TimeControl::StepForwardEntry));
     EXPECT_EQ(mainTime.StepBackEntry(), time.Action(TimeControl::StepBackEntry));
     for (const Observer side : {Observer::Inertial, Observer::Rotating}) {
-        QMenu* timeMenu = nullptr;
-        for (QAction* entry : show->Chart(side)->ContextMenu()->actions())
-            if (entry->text() == QStringLiteral("Czas"))
-                timeMenu = entry->menu();
+        QAction* timeEntry = ChartMenuEntry(*show->Chart(side), QStringLiteral("Czas"));
+        ASSERT_NE(timeEntry, nullptr);
+        QMenu* timeMenu = timeEntry->menu();
         ASSERT_NE(timeMenu, nullptr);
         EXPECT_TRUE(timeMenu->actions().contains(time.Action(TimeControl::StepForwardEntry)));
         EXPECT_TRUE(timeMenu->actions().contains(time.Action(TimeControl::StepBackEntry)));

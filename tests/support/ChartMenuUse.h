@@ -17,6 +17,16 @@ inline QMenu* OpenChartMenu(TPlotChart& chart) {
     return chart.ContextMenu();
 }
 
+// The entry of `chart`'s menu (not of its submenus) that reads `text`; none
+// when there is none.
+inline QAction* ChartMenuEntry(TPlotChart& chart, const QString& text) {
+    for (QAction* entry : chart.ContextMenu()->actions()) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
 // Opens `submenu` of the open chart menu; false if it does not open.
 [[nodiscard]] inline bool OpenSubmenu(TPlotChart& chart, QMenu& submenu) {
     QMenu* menu = chart.ContextMenu();
