@@ -1,20 +1,46 @@
 #include "TimeMarks.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// Whether numbering the marks of the seconds `every` divides keeps the
-// numbers `gap` apart.
+// Whether numbering the marks of the seconds `every` divides keeps every
+// two numbers `gap` apart: neighbours on the path, and marks of later turns
+// that come back over earlier ones. Each mark is looked up among those in
+// its own and the eight cells of `gap` around it, so that a day's marks
+// cost no more than their number.
 bool FarEnough(std::span<const int> seconds, std::span<const Vector2> pixels, double gap,
                int every) {
-    const Vector2* before = nullptr;
+    const auto cellOf = [gap](double pixel) {
+        return static_cast<std::int64_t>(std::floor(pixel / gap));
+    };
+    const auto key = [](std::int64_t column, std::int64_t row) {
+        return static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL ^
+               static_cast<std::uint64_t>(row);
+    };
+    std::unordered_map<std::uint64_t, std::vector<Vector2>> cells;
     for (std::size_t i = 0; i < seconds.size(); ++i) {
         if (seconds[i] % every != 0)
             continue;
-        if (before != nullptr && std::hypot(pixels[i].x - before->x, pixels[i].y - before->y) < gap)
-            return false;
-        before = &pixels[i];
+        const Vector2 at = pixels[i];
+        if (!std::isfinite(at.x) || !std::isfinite(at.y))
+            continue;
+        const std::int64_t column = cellOf(at.x);
+        const std::int64_t row = cellOf(at.y);
+        for (std::int64_t dc = -1; dc <= 1; ++dc) {
+            for (std::int64_t dr = -1; dr <= 1; ++dr) {
+                const auto near = cells.find(key(column + dc, row + dr));
+                if (near == cells.end())
+                    continue;
+                for (const Vector2 other : near->second)
+                    if (std::hypot(at.x - other.x, at.y - other.y) < gap)
+                        return false;
+            }
+        }
+        cells[key(column, row)].push_back(at);
     }
     return true;
 }

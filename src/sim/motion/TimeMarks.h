@@ -10,8 +10,9 @@
 class TimeMarks {
 public:
     // Every how many seconds a mark is numbered, the seconds it divides,
-    // so that no two numbers come closer than `gap` pixels: 1, 2, 5, 10,
-    // 20, 50 and so on. `seconds` and `pixels` are the marks in view, in order.
+    // so that no two numbers come closer than `gap` pixels, wherever the
+    // path takes them: 1, 2, 5, 10, 20, 50 and so on. `seconds` and
+    // `pixels` are the marks in view, in order.
     static int LabelEvery(std::span<const int> seconds, std::span<const Vector2> pixels,
                           double gap);
     // The step of the run at whole second `second`.

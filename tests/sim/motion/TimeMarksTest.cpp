@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -43,6 +44,30 @@ TEST(TimeMarks, NumbersThinOutUntilTheyStandApart) {
     const std::vector<int> seconds{1, 2, 9, 10};
     const std::vector<Vector2> pixels{{0, 0}, {10, 0}, {20, 0}, {30, 0}};
     EXPECT_EQ(TimeMarks::LabelEvery(seconds, pixels, 15.0), 2) << "2 and 10 stand 30 apart";
+}
+
+// A path that comes round again, as the point at rest in Oxy circles in
+// O'x'y': marks of later turns land near earlier ones, and their numbers
+// keep apart too, however many turns.
+TEST(TimeMarks, NumbersOfLaterTurnsKeepApartFromEarlierOnes) {
+    for (const int count : {17, 48, 600}) {
+        SCOPED_TRACE(count);
+        Row circle;
+        for (int s = 1; s <= count; ++s) {
+            circle.seconds.push_back(s);
+            circle.pixels.push_back({102.5 * std::cos(-0.4 * s), 102.5 * std::sin(-0.4 * s)});
+        }
+        const double gap = 17.6;
+        const int every = TimeMarks::LabelEvery(circle.seconds, circle.pixels, gap);
+        for (int a = every; a <= count; a += every) {
+            for (int b = a + every; b <= count; b += every) {
+                const Vector2 p = circle.pixels[a - 1];
+                const Vector2 q = circle.pixels[b - 1];
+                ASSERT_GE(std::hypot(p.x - q.x, p.y - q.y), gap) << a << " and " << b;
+            }
+        }
+        EXPECT_LE(every, count) << "some mark is still numbered";
+    }
 }
 
 TEST(TimeMarks, AWholeSecondIsAWholeStep) {
