@@ -90,6 +90,23 @@ QString FixedForm(const Decimal& d, bool negative, const QString& separator) {
     return (negative && nonZero ? QStringLiteral("-") : QString()) + text;
 }
 
+// "1.234568E7" as "12345680.00000", as the fixed form writes smaller values:
+// the exponent form's digits with as many zeros after them as the exponent
+// places beyond the mantissa's decimals, which it always does, the form
+// beginning at eight digits before the point. Any other text stays as it is.
+QString WrittenOut(const QString& text) {
+    const qsizetype e = text.indexOf(u'E');
+    if (e < 0)
+        return text;
+    const QString mantissa = text.left(e);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : mantissa.size() - point - 1;
+    const qsizetype zeros = text.mid(e + 1).toLongLong() - decimals;
+    if (zeros < 0)
+        return text;
+    return QString(mantissa).remove(u'.') + QString(zeros, u'0') + QStringLiteral(".00000");
+}
+
 } // namespace
 
 QString FormatDerivedValue(long double value, const QString& separator) {
@@ -112,5 +129,5 @@ QString DerivedFieldText(long double value, const QString& separator) {
     const qsizetype at = separator.isEmpty() ? -1 : text.indexOf(separator);
     if (at >= 0)
         text.replace(at, separator.size(), QStringLiteral("."));
-    return text;
+    return WrittenOut(text);
 }

@@ -9,5 +9,9 @@
 QString FormatDerivedValue(long double value, const QString& separator);
 
 // The text a field receives: the formatted value with the first occurrence of
-// the system's separator replaced by ".", since the fields read only ".".
+// the system's separator replaced by ".", since the fields read only ".";
+// and, since the fixed-point fields read no exponent, an exponent form
+// written out in fixed notation, its seven digits kept (1.234568E7 as
+// 12345680.00000), where cutting its mantissa would give 1.23 for twelve
+// million and 2E7, with no point, would be refused.
 QString DerivedFieldText(long double value, const QString& separator);

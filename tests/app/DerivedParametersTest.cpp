@@ -60,15 +60,21 @@ TEST_F(DerivedParameters, TheReceivingFieldCutsToItsOwnDecimals) {
     Derive(form->SpeedButton1);
     EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1033.03"));
 
+    // From ten million on the value is written out, its seven digits kept,
+    // rather than as an exponent the field would cut to 1.23 or refuse.
     form->NumEdit1->SetText(QStringLiteral("12345678.00"));
     form->NumEdit5->SetText(QStringLiteral("1.000"));
-    Derive(form->SpeedButton1); // 1.234568E7: the mantissa, cut
-    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1.23"));
+    Derive(form->SpeedButton1);
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("12345680.00"));
+    EXPECT_EQ(form->Snapshot().motion.vy, 12345680.0);
 
     form->NumEdit1->SetText(QStringLiteral("20000000.00"));
-    Derive(form->SpeedButton1); // 2E7 has no point: refused, the last value stays
-    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("1.23"));
-    EXPECT_EQ(form->Snapshot().motion.vy, 1.23);
+    Derive(form->SpeedButton1);
+    EXPECT_EQ(form->Snapshot().motion.vy, 2e7);
+    form->NumEdit1->SetText(QStringLiteral("0.01"));
+    form->NumEdit4->SetText(QStringLiteral("100000.00"));
+    Derive(form->SpeedButton2);
+    EXPECT_EQ(form->Snapshot().motion.omega, 1e7);
 }
 
 TEST_F(DerivedParameters, ACommaLocaleStillWritesAPoint) {

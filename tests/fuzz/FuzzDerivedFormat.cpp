@@ -1,6 +1,7 @@
 // The derived-parameter text for any extended value: it must read back as
 // the value rounded to 7 significant digits (in fixed form, also to 5 decimals),
-// ties either way.
+// ties either way; and the text a field receives is the same value in fixed
+// form, five decimals and no exponent, whatever its size.
 
 #include "DerivedValueText.h"
 #include "NumericText.h"
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 10)
         return 0;
     std::memcpy(&value, data, 10);
-    const QString text = DerivedFieldText(value, QStringLiteral(","));
+    const QString text = FormatDerivedValue(value, QStringLiteral("."));
+    const QString field = DerivedFieldText(value, QStringLiteral(","));
     if (std::isnan(value) || std::isinf(value)) {
         if (text != QStringLiteral("NAN") && !text.endsWith(QStringLiteral("INF")))
             std::abort();
@@ -43,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double allowed =
         unit7 / 2 * (1 + 1e-9L) + (exponentForm ? 0.0L : 5e-6L) + magnitude * 2e-16L;
     if (std::fabs(static_cast<long double>(*back) - value) > allowed)
+        std::abort();
+    const auto received = NumericText::Parse(field, free);
+    if (field.contains(u'E') || field.size() - field.indexOf(u'.') - 1 != 5 || !received ||
+        *received != *back)
         std::abort();
     return 0;
 }

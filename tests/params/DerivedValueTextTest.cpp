@@ -45,7 +45,12 @@ TEST(DerivedValueText, TheFieldAlwaysReceivesAPoint) {
     EXPECT_EQ(FormatDerivedValue(-1.5e10L, QStringLiteral(",")), QStringLiteral("-1,5E10"));
     EXPECT_EQ(DerivedFieldText(123.456789L, QStringLiteral(",")), QStringLiteral("123.45680"));
     EXPECT_EQ(DerivedFieldText(2.0L, QStringLiteral(".")), QStringLiteral("2.00000"));
-    EXPECT_EQ(DerivedFieldText(2e7L, QStringLiteral(",")), QStringLiteral("2E7"));
+    // The fields read no exponent: written out, the seven digits kept.
+    EXPECT_EQ(DerivedFieldText(2e7L, QStringLiteral(",")), QStringLiteral("20000000.00000"));
+    EXPECT_EQ(DerivedFieldText(12345678.0L, QStringLiteral(",")), QStringLiteral("12345680.00000"));
+    EXPECT_EQ(DerivedFieldText(-1.5e10L, QStringLiteral(".")),
+              QStringLiteral("-15000000000.00000"));
+    EXPECT_EQ(DerivedFieldText(9999999.4L, QStringLiteral(".")), QStringLiteral("9999999.00000"));
 }
 
 } // namespace
