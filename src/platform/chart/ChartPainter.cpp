@@ -191,8 +191,10 @@ void ChartPainter::PaintAxisNames() {
         const int numbers = area.top - (XTickLength + TextGap) * s - metrics_.descent();
         DrawBackdropText(painter, settings_.idAbscissa, (area.left + area.right) / 2,
                          numbers - lineHeight, Qt::AlignHCenter);
-        DrawBackdropText(painter, ordinate, area.left,
-                         area.bottom + s - 1 + NameGap * s + metrics_.ascent(), Qt::AlignLeft);
+        // The ordinate's name goes below the area, and the legend on its line.
+        const int baseline = area.bottom + s - 1 + NameGap * s + metrics_.ascent();
+        DrawBackdropText(painter, ordinate, area.left, baseline, Qt::AlignLeft);
+        PaintLegend(painter, baseline);
     }
 }
 

@@ -149,7 +149,8 @@ TEST_F(ChartCurvesTest, TheCursorCrossesThePlottingAreaAtItsValue) {
     EXPECT_SAME_PICTURE(chart->Picture(), bare);
 }
 
-// The legend stands above the plotting area, flush right, a stroke of each
+// The legend stands on the ordinate's name's line, above the plotting area
+// or, with the abscissa on top, below it, flush right, a stroke of each
 // curve's colour before its name; the ordinate's name keeps the left.
 TEST_F(ChartCurvesTest, TheLegendShowsEachColourAboveTheArea) {
     auto chart = Chart();
@@ -175,6 +176,24 @@ TEST_F(ChartCurvesTest, TheLegendShowsEachColourAboveTheArea) {
         for (int x = 0; x < 200; ++x)
             ASSERT_EQ(PixelAt(with, x, y), PixelAt(without, x, y)) << x << "," << y;
     EXPECT_EQ(CountInked(with, 36, 33, 444, 441, 0xFFFFFFFFu), 0) << "nothing inside the area";
+
+    // With the abscissa on top, the ordinate's name goes below the area, and
+    // the legend with it, on its line, flush right.
+    chart->SetXAxisPos(xapTop);
+    chart->Redraw();
+    const QImage& top = chart->Picture();
+    const int below = top.height() - 32;
+    const auto count = [&](QRgb colour, int fromRow, int toRow) {
+        int found = 0;
+        for (int y = fromRow; y <= toRow; ++y)
+            for (int x = 230; x < top.width(); ++x)
+                found += PixelAt(top, x, y) == colour;
+        return found;
+    };
+    EXPECT_GT(count(Blue, below, top.height() - 1), 0);
+    EXPECT_GT(count(Green, below, top.height() - 1), 0);
+    EXPECT_EQ(count(Blue, 0, below - 1), 0) << "nowhere else";
+    EXPECT_SAME_PICTURE(top, chart->RenderFromScratch());
 }
 
 TEST(RangeGrowth, TheTimeAxisDoublesUntilItHolds) {
