@@ -660,9 +660,9 @@ void ChartPainter::Painting(int x, int y, qsizetype at) {
         coverage_->NoteOver(PictureChanges::Pack(x, y), at, bits_[at], index_);
 }
 
-void ChartPainter::Painted(int x, int y, qsizetype at, QRgb source) {
+void ChartPainter::Painted(int x, int y, qsizetype at, QRgb source, QRgb before) {
     if (layering_ == Layering::Over)
-        coverage_->PaintedOver(at, index_, source);
+        coverage_->PaintedOver(at, index_, source, before);
     else if (layering_ == Layering::Under)
         coverage_->PaintedUnder(at, index_);
     else if (layering_ == Layering::Top)
@@ -673,7 +673,7 @@ void ChartPainter::Painted(int x, int y, qsizetype at, QRgb source) {
 
 QRgb ChartPainter::Below(qsizetype at) const {
     if (layering_ == Layering::Under)
-        return coverage_->BelowUnder(at, index_, bits_[at], settings_.chartColor);
+        return coverage_->BelowUnder(at, index_, bits_[at]);
     return bits_[at];
 }
 
@@ -691,8 +691,9 @@ void ChartPainter::Blend(int x, int y, QRgb source) {
     if (!Admits(at))
         return;
     Painting(x, y, at);
-    bits_[at] = LayerCoverage::Over(source, Below(at));
-    Painted(x, y, at, source);
+    const QRgb before = Below(at);
+    bits_[at] = LayerCoverage::Over(source, before);
+    Painted(x, y, at, source, before);
 }
 
 void ChartPainter::FillRect(PixelRect rect, TColor color) {

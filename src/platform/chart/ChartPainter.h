@@ -129,7 +129,7 @@ private:
     // and after painting it, and the colour it blends over.
     bool Admits(qsizetype at) const;
     void Painting(int x, int y, qsizetype at);
-    void Painted(int x, int y, qsizetype at, QRgb source = 0xFF000000u);
+    void Painted(int x, int y, qsizetype at, QRgb source = 0xFF000000u, QRgb before = 0);
     QRgb Below(qsizetype at) const;
     void FillRect(PixelRect rect, TColor color);
     void DrawBackdropText(QPainter& painter, const QString& text, int x, int baseline,

@@ -35,15 +35,17 @@ void LayerCoverage::BeginItem(std::size_t place) {
     log_.Begin(nodes_.size());
 }
 
-void LayerCoverage::PaintedOver(qsizetype at, std::uint32_t place, QRgb source) {
+void LayerCoverage::PaintedOver(qsizetype at, std::uint32_t place, QRgb source, QRgb before) {
     const Word word = words_[at];
     const bool overOpaque = word != None && (word & Glazed) == 0;
     if (qAlpha(source) == 255 || overOpaque) {
         Set(at, place + 1);
         return;
     }
+    // On a pixel nothing cached covers, what was there is the backdrop.
+    const QRgb ground = word == None ? before : nodes_[word & NodeMask].ground;
     Set(at, Glazed | static_cast<Word>(nodes_.size()));
-    nodes_.push_back({source, word});
+    nodes_.push_back({source, word, ground});
 }
 
 void LayerCoverage::ShowThrough(QRgb* pixels) {

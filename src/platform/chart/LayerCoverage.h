@@ -11,15 +11,17 @@
 
 // For each pixel of the chart's cached layer, a word that tells what of it
 // the layer holds; ChartPainter's layerings read and write it:
-//   None              nothing: the plotting area's colour, or whatever the
-//                     items below the layer paint there;
+//   None              nothing: the backdrop (the plotting area's colour and
+//                     what lies under every item), or whatever the items
+//                     below the layer paint there;
 //   1 .. Topmost - 1  one more than the place of the last cached item painted
 //                     there, over something opaque cached, so that nothing
 //                     below the layer shows through;
 //   Topmost           the border or the crosshair, over every item;
 //   Glazed | node     only smoothed edges of cached texts, through which the
 //                     items below the layer show: `node` starts the chain of
-//                     their colours, the last painted first.
+//                     their colours, the last painted first, each with the
+//                     backdrop's colour beneath them all.
 // Keeping those colours rather than only their blend lets a redraw lay the
 // edges again over whatever the items below the layer painted there, exactly
 // as a paint from scratch blends them, and so texts can be cached like any
@@ -67,8 +69,9 @@ public:
         if (words_[at] != place + 1)
             log_.Add(packed, colour, words_[at]);
     }
-    // After it painted `source` there (premultiplied; opaque for a plain pixel).
-    void PaintedOver(qsizetype at, std::uint32_t place, QRgb source);
+    // After it painted `source` there (premultiplied; opaque for a plain
+    // pixel) over `before`.
+    void PaintedOver(qsizetype at, std::uint32_t place, QRgb source, QRgb before);
     void PaintedTop(qsizetype at) { Set(at, Topmost); }
 
     // Items painted onto the picture below every cached item (places before
@@ -80,10 +83,12 @@ public:
         return (word & Glazed) != 0 || word <= place;
     }
     // What the item at `place` paints over where the picture shows `shown`:
-    // the plotting area's colour `area` if it is the first below the layer
-    // to paint under cached texts' edges there, since those are laid again.
-    QRgb BelowUnder(qsizetype at, std::uint32_t place, QRgb shown, QRgb area) const {
-        return Marked(at) && FirstUnderGlaze(words_[at], place) ? area : shown;
+    // the backdrop's colour there if it is the first below the layer to
+    // paint under cached texts' edges, since those are laid again.
+    QRgb BelowUnder(qsizetype at, std::uint32_t place, QRgb shown) const {
+        return Marked(at) && FirstUnderGlaze(words_[at], place)
+                   ? nodes_[words_[at] & NodeMask].ground
+                   : shown;
     }
     void PaintedUnder(qsizetype at, std::uint32_t place) {
         if (Marked(at) && FirstUnderGlaze(words_[at], place)) {
@@ -98,11 +103,12 @@ public:
 private:
     static constexpr Word Glazed = 0x80000000u;
     static constexpr Word Visited = 0x40000000u; // painted under this redraw
-    // At eight bytes a node, memory runs out long before the nodes do.
+    // At twelve bytes a node, memory runs out long before the nodes do.
     static constexpr Word NodeMask = Visited - 1;
     struct Node {
         QRgb source; // premultiplied
         Word below;  // None or the next node
+        QRgb ground; // the backdrop under the whole chain
     };
 
     // Most of the layer holds nothing, and the items below it paint there

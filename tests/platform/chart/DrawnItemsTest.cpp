@@ -102,4 +102,30 @@ TEST(Underlay, LiesUnderEveryItemAsIfItCameFirst) {
     EXPECT_SAME_PICTURE(under->Picture(), none->Picture()) << "gone, it leaves nothing";
 }
 
+// A text edited under another whose smoothed edge covers it is painted again
+// over the underlay, not over the bare paper.
+TEST(Underlay, TextsEditedOverItArePaintedOverIt) {
+    auto chart = DesignedChart();
+    ChartItem band;
+    band.Kind = ItemKind::Line;
+    band.Color = 0xFF8FB8E8u;
+    band.LineWidth = 20;
+    band.X1 = 0;
+    band.Y1 = 5;
+    band.X2 = 10;
+    band.Y2 = 5;
+    chart->SetUnderlay({band});
+    chart->AddTextItem(5, 5, 8, QStringLiteral("WW"));
+    const ChartItemHandle first = chart->LastItem();
+    chart->SetDataColor(clRed);
+    chart->AddTextItem(5, 5, 8, QStringLiteral("WW"));
+    chart->Redraw();
+    first.SetPoint1(5, 5);
+    chart->Redraw();
+    EXPECT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch());
+    first.SetPoint1(5.1, 5);
+    chart->Redraw();
+    EXPECT_SAME_PICTURE(chart->Picture(), chart->RenderFromScratch());
+}
+
 } // namespace

@@ -57,8 +57,9 @@ public:
             const auto packed =
                 PictureChanges::Pack(stroke.at % image_.width(), stroke.at / image_.width());
             coverage.NoteOver(packed, stroke.at, bits[stroke.at], Place(place));
-            bits[stroke.at] = LayerCoverage::Over(stroke.source, bits[stroke.at]);
-            coverage.PaintedOver(stroke.at, Place(place), stroke.source);
+            const QRgb before = bits[stroke.at];
+            bits[stroke.at] = LayerCoverage::Over(stroke.source, before);
+            coverage.PaintedOver(stroke.at, Place(place), stroke.source, before);
         }
     }
 
@@ -71,8 +72,7 @@ public:
             for (const Stroke& stroke : item) {
                 if (!coverage.AdmitsUnder(stroke.at, Place(place)))
                     continue;
-                const QRgb under =
-                    coverage.BelowUnder(stroke.at, Place(place), bits[stroke.at], Area);
+                const QRgb under = coverage.BelowUnder(stroke.at, Place(place), bits[stroke.at]);
                 bits[stroke.at] = LayerCoverage::Over(stroke.source, under);
                 coverage.PaintedUnder(stroke.at, Place(place));
             }
