@@ -113,28 +113,44 @@ std::vector<ChartItem> TPlotChart::PaintedOverlay() const {
     return items;
 }
 
+namespace {
+
+// `span` beyond `value` upwards or downwards, or the next double where the
+// span is lost in the rounding of a large value: a bound never lands on
+// the other.
+double Above(double value, double span) {
+    const double bound = value + span;
+    return bound > value ? bound : std::nextafter(value, INFINITY);
+}
+double Below(double value, double span) {
+    const double bound = value - span;
+    return bound < value ? bound : std::nextafter(value, -INFINITY);
+}
+
+} // namespace
+
 void TPlotChart::SetRangeLoX(double value) {
     settings_.ranges.loX = value;
     if (settings_.ranges.hiX - value < settings_.minRangeX)
-        settings_.ranges.hiX = value + settings_.minRangeX;
+        settings_.ranges.hiX = Above(value, settings_.minRangeX);
 }
 
 void TPlotChart::SetRangeHiX(double value) {
     settings_.ranges.hiX = value;
     if (value - settings_.ranges.loX < settings_.minRangeX)
-        settings_.ranges.loX = value - settings_.minRangeX;
+        settings_.ranges.loX = Below(value, settings_.minRangeX);
 }
 
 void TPlotChart::SetRangeLoY(double value) {
     settings_.ranges.loY = value;
     if (settings_.ranges.hiY - value < settings_.minRangeY)
-        settings_.ranges.hiY = value + settings_.minRangeY;
+        settings_.ranges.hiY = Above(value, settings_.minRangeY);
 }
 
 void TPlotChart::SetRangeHiY(double value) {
     settings_.ranges.hiY = value;
     if (value - settings_.ranges.loY < settings_.minRangeY)
-        settings_.ranges.loY = value - settings_.minRangeY;
+        settings_.ranges.loY = Below(value, settings_.minRangeY);
 }
 
 int TPlotChart::YScaleWidth() const {

@@ -432,6 +432,16 @@ TEST(TPlotChart, RangeSettersKeepTheMinimumSpan) {
     EXPECT_EQ(chart->RangeHiX(), 30.0);
     chart->SetRangeHiX(25); // far enough: nothing else moves
     EXPECT_EQ(chart->RangeLoX(), 20.0);
+
+    // Where 1e-10 is lost in the rounding, the other bound still moves off.
+    chart->SetRangeHiX(1e7);
+    chart->SetRangeLoX(1e7);
+    EXPECT_LT(chart->RangeLoX(), chart->RangeHiX());
+    chart->SetRangeLoY(-3e12);
+    chart->SetRangeHiY(-3e12);
+    EXPECT_LT(chart->RangeLoY(), chart->RangeHiY());
+    chart->Redraw();
+    EXPECT_TRUE(chart->DataAt(QPointF(200, 200))) << "the chart maps";
 }
 
 TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
