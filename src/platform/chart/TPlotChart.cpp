@@ -206,7 +206,8 @@ QPoint TPlotChart::LayoutPoint(QPoint at) const {
 }
 
 void TPlotChart::Redraw() {
-    if (width() <= 0 || height() <= 0) {
+    // Smaller than a layout pixel at its zoom, the control has nothing to paint.
+    if (LayoutSize().isEmpty()) {
         picture_ = QImage();
         layer_.Invalidate();
         return;

@@ -444,6 +444,25 @@ TEST(TPlotChart, RangeSettersKeepTheMinimumSpan) {
     EXPECT_TRUE(chart->DataAt(QPointF(200, 200))) << "the chart maps";
 }
 
+// A control too small for a layout pixel at its zoom has nothing to paint,
+// and paints nothing: no painter on an empty picture, not a word from Qt.
+TEST(TPlotChart, AControlSmallerThanALayoutPixelPaintsNothing) {
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            warnings += type != QtDebugMsg;
+        });
+    auto chart = DesignedChart();
+    chart->AddLineItem(0, 0, 10, 10);
+    chart->resize(3, 3);
+    chart->SetZoom(8);
+    chart->Redraw();
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(chart->Picture().isNull());
+    EXPECT_EQ(warnings, 0);
+}
+
 TEST(TPlotChart, AnyCoordinatesDrawWhatFallsInsideOrNothing) {
     const double big = 1.7e308;
     const double inf = std::numeric_limits<double>::infinity();
