@@ -49,10 +49,9 @@ void LessonMaterial::CopySetup() {
 void LessonMaterial::PasteSetup() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString text = data != nullptr && data->hasText() ? data->text() : QString();
-    const SetupReading reading = SetupText::Parse(text, Present());
-    const QString error = reading.Ok() ? SetupText::FieldsRefusal(reading.setup) : reading.error;
-    if (!error.isEmpty()) {
-        application_.ShowMessage(error);
+    const SetupReading reading = SetupText::Parse(text, Present(), SetupText::Reading::ForFields);
+    if (!reading.Ok()) {
+        application_.ShowMessage(reading.error);
         return;
     }
     Apply(reading.setup);

@@ -268,6 +268,10 @@ TEST_F(LessonMaterialTest, BadPastesSayWhyAndChangeNothing) {
         {QStringLiteral("Xo=3; ω=0.0005"),
          QStringLiteral("Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje "
                         "najwyżej 3).")},
+        // The first part that fails is named, as it was written.
+        {QStringLiteral("Vx=1,234; Vy=abc"),
+         QStringLiteral("Wartość Vx ma za dużo miejsc po przecinku: „1,234” (pole przyjmuje "
+                        "najwyżej 2).")},
         {QStringLiteral("lorem ipsum"), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {QString(), QStringLiteral("Schowek nie zawiera ustawień Vantelo.")},
         {longLine, {}},

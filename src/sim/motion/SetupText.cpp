@@ -201,8 +201,27 @@ QString AssignRadius(CatchTarget& target, QStringView value) {
         .arg(KeyName(KeyRadius), Quote(value));
 }
 
+// Whether the key's field keeps `value` as it is: a fixed-point field keeps
+// only its own decimals and would cut the rest off unseen.
+bool FieldKeeps(Key key, double value) {
+    const NumericFormat& format = NumberFormats[static_cast<std::size_t>(key)];
+    if (format.inputFormat != itFixPoint)
+        return true;
+    // What the field shows once it has checked the text, read as it reads it.
+    const NumericText::CheckResult kept =
+        NumericText::Check(SetupText::FieldText(value, true), QString(), format);
+    return kept.accepted && NumericText::Value(kept.text, format) == value;
+}
+
+QString TooManyDecimals(Key key, QStringView written) {
+    return QStringLiteral("Wartość %1 ma za dużo miejsc po przecinku: %2 (pole przyjmuje "
+                          "najwyżej %3).")
+        .arg(KeyName(key), Quote(written))
+        .arg(NumberFormats[static_cast<std::size_t>(key)].fixPointDecPlaces);
+}
+
 // Sets one value; the message when it does not read.
-QString Assign(MotionSetup& setup, Key key, QStringView value) {
+QString Assign(MotionSetup& setup, Key key, QStringView value, SetupText::Reading reading) {
     if (key <= KeyOmega) {
         const NumericFormat& format = NumberFormats[static_cast<std::size_t>(key)];
         // A field reads an empty text as 0, but in a line an empty value is
@@ -213,6 +232,9 @@ QString Assign(MotionSetup& setup, Key key, QStringView value) {
         if (!(*number >= format.rangeLow && *number <= format.rangeHigh))
             return QStringLiteral("Wartość %1 to liczba spoza zakresu: %2.")
                 .arg(KeyName(key), Quote(value));
+        // Told here, in the order the parts come, and quoted as written.
+        if (reading == SetupText::Reading::ForFields && !FieldKeeps(key, *number))
+            return TooManyDecimals(key, value);
         MotionParameters& m = setup.motion;
         double* const targets[] = {&m.x0, &m.y0, &m.vx, &m.vy, &m.omega};
         *targets[key] = *number;
@@ -297,7 +319,7 @@ QString Format(const MotionSetup& setup) {
            TargetText(setup.target);
 }
 
-SetupReading Parse(const QString& pasted, const MotionSetup& present) {
+SetupReading Parse(const QString& pasted, const MotionSetup& present, Reading reading) {
     MotionSetup setup = present;
     QString error;
     bool anyKey = false; // a known key anywhere makes the text a set-up, however wrong
@@ -326,7 +348,7 @@ SetupReading Parse(const QString& pasted, const MotionSetup& present) {
             error = QStringLiteral("Ustawienie %1 występuje więcej niż raz.").arg(KeyName(*key));
         } else {
             seen[*key] = true;
-            error = Assign(setup, *key, part.mid(equals + 1).trimmed());
+            error = Assign(setup, *key, part.mid(equals + 1).trimmed(), reading);
         }
     }
     if (!anyKey)
@@ -334,27 +356,6 @@ SetupReading Parse(const QString& pasted, const MotionSetup& present) {
     if (!error.isEmpty())
         return {present, error};
     return {setup, {}};
-}
-
-QString FieldsRefusal(const MotionSetup& setup) {
-    const MotionParameters& m = setup.motion;
-    const std::array<double, 5> values{m.x0, m.y0, m.vx, m.vy, m.omega};
-    for (int k = KeyX0; k <= KeyOmega; ++k) {
-        const NumericFormat& format = NumberFormats[static_cast<std::size_t>(k)];
-        if (format.inputFormat != itFixPoint)
-            continue;
-        const double value = values[static_cast<std::size_t>(k)];
-        // What the field shows once it has checked the text, read as it reads it.
-        const NumericText::CheckResult kept =
-            NumericText::Check(FieldText(value, true), QString(), format);
-        if (kept.accepted && NumericText::Value(kept.text, format) == value)
-            continue;
-        return QStringLiteral("Wartość %1 ma za dużo miejsc po przecinku: %2 (pole przyjmuje "
-                              "najwyżej %3).")
-            .arg(KeyName(static_cast<Key>(k)), Quote(NumberText(value, true)))
-            .arg(format.fixPointDecPlaces);
-    }
-    return {};
 }
 
 } // namespace SetupText

@@ -65,17 +65,20 @@ QString FieldText(double value, bool fixed);
 //                                                  a key that is a word is quoted: „cel”
 //   Nie można odczytać wartości Vx: „abc”.         a number that does not read, or none
 //   Wartość Yo to liczba spoza zakresu: „1e400”.
+//   Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej 3).
+//                                                  read for the fields only: a fixed-point
+//                                                  field keeps only its own decimals and
+//                                                  would cut the rest off unseen
+//                                                  ("ω=0.0005" would stop the disc)
 //   Nie można odczytać wartości „obserwator”: „Oxz” (możliwe: Oxy albo O'x'y').
 //   Nie można odczytać wartości „punkt”: „1” (możliwe: tak albo nie).
 //   Nie można odczytać wartości „cel”: „środek” (możliwe: brak, start, naprzeciwko albo
 //     dwie liczby: x' y').
 //   Nie można odczytać wartości „promień”: „2” (możliwe: 0.25, 0.5 albo 1).
-SetupReading Parse(const QString& text, const MotionSetup& present);
-
-// Why the window's fields cannot take `setup` as it is, in Polish; empty when
-// they can. A fixed-point field keeps only its own decimals and would cut the
-// rest off unseen ("ω=0.0005" would stop the disc), so such a value is refused:
-//   Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej 3).
-QString FieldsRefusal(const MotionSetup& setup);
+// Read as text, every number is taken as written; read for the window's
+// fields, one that a field would cut is refused.
+enum class Reading { AsText, ForFields };
+SetupReading Parse(const QString& text, const MotionSetup& present,
+                   Reading reading = Reading::AsText);
 
 } // namespace SetupText

@@ -305,34 +305,46 @@ TEST(SetupText, ALineWithoutATargetKeepsThePresentOneAndBrakTakesItAway) {
 }
 
 // The fields keep only their own decimals: a value with more would be cut
-// off unseen, so the window is told so; Yo's free field takes any.
+// off unseen, so it is refused, quoted as written, in the order the parts
+// come; Yo's free field takes any.
 TEST(SetupText, TheFieldsRefuseValuesTheyWouldCut) {
-    const auto with = [](double x0, double y0, double vx, double vy, double omega) {
-        MotionSetup setup;
-        setup.motion = {x0, y0, vx, vy, omega};
-        return setup;
-    };
     const struct {
-        MotionSetup setup;
+        const char* line;
         const char* refusal;
     } cases[] = {
-        {with(5, 1.0 / 3, -1.27, 2, 0.125), ""},
-        {with(1e20, -2.5e-7, 0.1, -0.01, -0.0), ""},
-        {with(5, 0, -1.2732, 0, 0.4),
-         "Wartość Vx ma za dużo miejsc po przecinku: „-1.2732” (pole przyjmuje najwyżej 2)."},
-        {with(5, 0, 0, 2, 0.0005),
-         "Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej 3)."},
-        {with(0.1 + 0.2, 0, 0, 2, 2.0 / 3),
-         "Wartość Xo ma za dużo miejsc po przecinku: „0.30000000000000004” (pole przyjmuje "
-         "najwyżej 2)."},
+        {"Xo=5; Yo=0.3333333333333333; Vx=-1.27; Vy=2; ω=0.125", ""},
+        {"Xo=100000000000000000000; Yo=-2.5e-7; Vx=0.1; Vy=-0.01; ω=-0.0", ""},
+        {"Vx=-1.2732", "Wartość Vx ma za dużo miejsc po przecinku: „-1.2732” (pole przyjmuje "
+                       "najwyżej 2)."},
+        {"ω=0.0005", "Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole przyjmuje najwyżej "
+                     "3)."},
+        {"Xo=0.30000000000000004", "Wartość Xo ma za dużo miejsc po przecinku: "
+                                   "„0.30000000000000004” (pole przyjmuje najwyżej 2)."},
+        {"Vx=1,234", "Wartość Vx ma za dużo miejsc po przecinku: „1,234” (pole przyjmuje "
+                     "najwyżej 2)."},
+        // The first part that fails, whatever fails after it.
+        {"Vx=1.234; Vy=abc", "Wartość Vx ma za dużo miejsc po przecinku: „1.234” (pole "
+                             "przyjmuje najwyżej 2)."},
+        {"ω=0.0005; Xo=1.234", "Wartość ω ma za dużo miejsc po przecinku: „0.0005” (pole "
+                               "przyjmuje najwyżej 3)."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SetupText::FieldsRefusal(c.setup).toStdString(), c.refusal)
-            << SetupText::Format(c.setup).toStdString();
+        const SetupReading reading =
+            SetupText::Parse(QString::fromUtf8(c.line), Present, SetupText::Reading::ForFields);
+        EXPECT_EQ(reading.error.toStdString(), c.refusal) << c.line;
+        if (!reading.Ok()) {
+            EXPECT_EQ(reading.setup, Present) << c.line << ": nothing changes";
+        }
     }
     // What the window copies it takes back.
-    EXPECT_TRUE(SetupText::FieldsRefusal(Present).isEmpty());
-    EXPECT_TRUE(SetupText::FieldsRefusal(MotionSetup{}).isEmpty());
+    EXPECT_TRUE(
+        SetupText::Parse(SetupText::Format(Present), MotionSetup{}, SetupText::Reading::ForFields)
+            .Ok());
+    EXPECT_TRUE(
+        SetupText::Parse(SetupText::Format(MotionSetup{}), Present, SetupText::Reading::ForFields)
+            .Ok());
+    // As text, every number is taken as written.
+    EXPECT_TRUE(SetupText::Parse(QStringLiteral("ω=0.0005"), Present).Ok());
 }
 
 } // namespace
