@@ -9,7 +9,7 @@ std::span<const Preset> All() {
     // crosses the origin and, half a turn later (t = pi / omega), reaches
     // (-5, 0), where the thrower has been carried. The field holds two
     // decimals, so the run takes -1.27: the point then falls short of the
-    // thrower by 0.025 units, about a pixel of the designed chart.
+    // thrower by 0.025 units, half a pixel of the chart.
     static const std::array<Preset, 6> presets{{
         {QStringLiteral("Spoczynek w O'x'y' (ewolwenta okręgu)"),
          QStringLiteral("Punkt startuje w spoczynku względem O'x'y', więc w Oxy biegnie po "
