@@ -102,7 +102,8 @@ public:
     static constexpr TColor InkColor = 0xFFFF8FA0u;
     static constexpr TColor MarkColor = 0xFF203C8Cu; // the time marks and their numbers
     // The shades of the kept runs, each its own while kept: light, and apart
-    // from the trace's red, the prediction's green and one another.
+    // from the trace's red, the prediction's green and one another. In a game
+    // of catch the greys go by age instead, as attempts do.
     static constexpr std::array<TColor, 5> KeptShades{0xFF8FB8E8u, 0xFFF0B070u, 0xFFC0A0E0u,
                                                       0xFF80CCC0u, 0xFFD0C080u};
     // In a game of catch the earlier attempts are grey, the oldest lightest.

@@ -394,16 +394,25 @@ void TForm1::CheckBox1Click(QObject*) {
 void TForm1::SpeedButton1Click(QObject*) {
     const long double v =
         static_cast<long double>(NumEdit1->NumericValue()) * NumEdit5->NumericValue();
-    DeriveInto(NumEdit4, v);
+    DeriveInto(NumEdit4, v, QStringLiteral("Vy"));
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
     const long double w = FloatChecks::Divide(NumEdit4->NumericValue(), NumEdit1->NumericValue());
-    DeriveInto(NumEdit5, w);
+    DeriveInto(NumEdit5, w, QStringLiteral("ω"));
 }
 
-void TForm1::DeriveInto(TNumEdit* field, long double value) {
-    field->SetText(DerivedFieldText(value, decimalSeparator_));
+void TForm1::DeriveInto(TNumEdit* field, long double value, const QString& name) {
+    const QString text = DerivedFieldText(value, decimalSeparator_);
+    // Beyond its range the field would keep its value without a word, and
+    // the reset would run on as if the value had been taken.
+    bool read = false;
+    const double reads = text.toDouble(&read);
+    if (!read || !(reads >= field->RangeLow() && reads <= field->RangeHigh()))
+        throw Exception(QStringLiteral("Wyliczona wartość %1 nie mieści się w polu (najwyżej "
+                                       "±1.7e308); pole zostaje bez zmian")
+                            .arg(name));
+    field->SetText(text);
     SpeedButton4Click(nullptr);
 }
 

@@ -110,7 +110,7 @@ private:
     // The five fields, the options and the timer's step, as a reset reads them.
     RunState ReadRun() const;
     void TimerEvent();
-    void DeriveInto(TNumEdit* field, long double value);
+    void DeriveInto(TNumEdit* field, long double value, const QString& name);
 
     TApplication& application_;
     std::unique_ptr<RunView> view_;

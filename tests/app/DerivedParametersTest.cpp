@@ -130,6 +130,27 @@ TEST_F(DerivedParameters, DivisionByZeroShowsTheBoxAndChangesNothingWhileTheRunG
     }
 }
 
+// A derived value no field can hold is told in Polish, and nothing changes.
+TEST_F(DerivedParameters, AValueBeyondTheFieldsRangeIsToldAndChangesNothing) {
+    form->NumEdit1->SetText(QStringLiteral("1") + QString(306, u'0') + QStringLiteral(".00"));
+    form->NumEdit5->SetText(QStringLiteral("1000.000"));
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    const auto before = form->Snapshot();
+    ASSERT_EQ(before.motion.x0, 1e306);
+    ErrorBoxWatcher watcher;
+    Derive(form->SpeedButton1);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().text.toStdString(),
+              "Wyliczona wartość Vy nie mieści się w polu (najwyżej ±1.7e308); pole zostaje bez "
+              "zmian.");
+    EXPECT_EQ(form->NumEdit4->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(form->Snapshot().motion.vy, before.motion.vy);
+    // Just within it, the value is written out and taken.
+    form->NumEdit1->SetText(QStringLiteral("1") + QString(305, u'0') + QStringLiteral(".00"));
+    Derive(form->SpeedButton1);
+    EXPECT_EQ(form->Snapshot().motion.vy, 1e308);
+}
+
 TEST_F(DerivedParameters, ButtonsSayWhatTheySet) {
     EXPECT_EQ(form->SpeedButton1->toolTip(), QStringLiteral("Vy = ω·Xo"));
     EXPECT_EQ(form->SpeedButton1->accessibleName(), QStringLiteral("Vy = ω·Xo"));

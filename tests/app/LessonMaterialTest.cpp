@@ -150,7 +150,7 @@ TEST_F(LessonMaterialTest, PresetsStartTheirCaseOverWithThePointAndTheCentredVie
 
 // The throw as its fields show it, which is what the run takes: half a turn
 // after it leaves (5, 0), the point is back beside the thrower, carried there
-// by O'x'y', within about a pixel of the chart.
+// by O'x'y', within half a pixel of the chart.
 TEST_F(LessonMaterialTest, TheThrowAsItsFieldsShowItComesBackToTheThrower) {
     const auto presets = Presets::All();
     const auto throwing = std::find_if(presets.begin(), presets.end(), [](const Preset& p) {

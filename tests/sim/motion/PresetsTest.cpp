@@ -103,7 +103,7 @@ TEST(Presets, TheThrowMeetsTheThrowerAfterHalfATurn) {
         Named(QStringLiteral("Rzut do siebie (powrót po pół obrotu)")).motion;
     // Vx is -10 omega / pi to the two decimals its field shows, and that is
     // what a run takes; the point then misses the thrower, at his start place
-    // in O'x'y', by about a pixel of the chart.
+    // in O'x'y', by half a pixel of the chart.
     EXPECT_NEAR(p.vx, -10 * p.omega / std::numbers::pi, 0.005);
     EXPECT_EQ(p.vx, std::round(p.vx * 100) / 100);
     const double halfTurn = std::numbers::pi / p.omega;
