@@ -306,6 +306,12 @@ void TPlotChart::paintEvent(QPaintEvent* event) {
     if (!picture_.isNull() && pictureScale_ != DeviceScale())
         Redraw();
     QPainter painter(this);
+    // Painting itself opaquely, the control shows the margin colour until
+    // there is a picture, rather than whatever the screen held.
+    if (picture_.isNull()) {
+        painter.fillRect(event->rect(), QColor::fromRgba(settings_.windColor));
+        return;
+    }
     if (zoom_ != std::floor(zoom_)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(rect()), picture_);

@@ -446,6 +446,22 @@ TEST(TPlotChart, RangeSettersKeepTheMinimumSpan) {
 
 // A control too small for a layout pixel at its zoom has nothing to paint,
 // and paints nothing: no painter on an empty picture, not a word from Qt.
+// Shown before its first Redraw, at any zoom, the control is its margin colour.
+TEST(TPlotChart, BeforeItsFirstPictureTheControlShowsTheMarginColour) {
+    for (const double zoom : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        auto chart = DesignedChart();
+        chart->SetWindColor(0xFF2040A0u);
+        chart->SetZoom(zoom);
+        const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int other = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                other += shown.pixel(x, y) != 0xFF2040A0u;
+        EXPECT_EQ(other, 0);
+    }
+}
+
 TEST(TPlotChart, AControlSmallerThanALayoutPixelPaintsNothing) {
     static int warnings = 0;
     warnings = 0;
