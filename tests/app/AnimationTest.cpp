@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -408,16 +409,30 @@ TEST_F(AnimationTest, SavedFromTheMenuThroughTheDialogs) {
     const QString path = folder.filePath(QStringLiteral("z-menu.gif"));
     int asked = 0;
     QString offered;
+    QPointer<QFileDialog> seen;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        // A dialog answered stays the modal one, hidden, until its loop
+        // ends: a tick then must not answer it again.
+        if (modal == nullptr || !modal->isVisible())
+            return;
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            ++asked;
-            offered = files->selectedFiles().value(0);
+            if (files != seen) {
+                seen = files;
+                offered = files->selectedFiles().value(0);
+            }
             // A new name: the file dialog would ask before replacing the first.
-            files->selectFile(asked == 1 ? path : folder.filePath(QStringLiteral("drugi.gif")));
-            static_cast<QDialog*>(files)->accept(); // as the dialog's own button does
+            const QString wanted = asked == 0 ? path : folder.filePath(QStringLiteral("drugi.gif"));
+            files->selectFile(wanted);
+            // On a busy machine the dialog may take the name a tick later.
+            if (files->selectedFiles().value(0) != wanted)
+                return;
+            ++asked;
+            // Taken as chosen: the dialog's own checks, which may still be
+            // reading the folder, are Qt's.
+            static_cast<QDialog*>(files)->done(QDialog::Accepted);
         } else if (auto* dialog = qobject_cast<AnimationDialog*>(modal)) {
             dialog->RateBox()->setCurrentIndex(1); // 10 a second
             dialog->PictureBox()->setCurrentIndex(1);
@@ -452,20 +467,24 @@ TEST_F(AnimationTest, SavedFromTheShowWindowWithTheDialogsOverIt) {
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal->parentWidget() == nullptr)
+        if (modal == nullptr || !modal->isVisible() || modal->parentWidget() == nullptr)
             return;
         const QString owner = modal->parentWidget()->window() == show ? "show" : "other";
+        const auto note = [&](const QString& what) {
+            if (!over.contains(what))
+                over << what;
+        };
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            over << QStringLiteral("files:") + owner;
+            note(QStringLiteral("files:") + owner);
             files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
+            if (files->selectedFiles().value(0) == path)
+                static_cast<QDialog*>(files)->done(QDialog::Accepted);
         } else if (auto* dialog = qobject_cast<AnimationDialog*>(modal)) {
-            over << QStringLiteral("dialog:") + owner;
+            note(QStringLiteral("dialog:") + owner);
             dialog->RateBox()->setCurrentIndex(1); // 10 a second
             QTest::mouseClick(dialog->Buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        } else if (qobject_cast<QProgressDialog*>(modal) != nullptr &&
-                   !over.contains(QStringLiteral("progress:") + owner)) {
-            over << QStringLiteral("progress:") + owner;
+        } else if (qobject_cast<QProgressDialog*>(modal) != nullptr) {
+            note(QStringLiteral("progress:") + owner);
         }
     });
     watch.start();
