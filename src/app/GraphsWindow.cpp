@@ -157,7 +157,7 @@ GraphsWindow::GraphsWindow(RunModel& model, TimeControl& time, QWidget& mainWind
     ShowLegends();
     FitMinimumSize();
     AddKeys();
-    resize(640, 720);
+    resize(OpeningSize);
     connect(&model_, &RunModel::WasReset, this, &GraphsWindow::FollowReset);
     connect(&model_, &RunModel::Stepped, this, &GraphsWindow::FollowStep);
     connect(&model_, &RunModel::TempoChanged, this, [this] {
@@ -212,6 +212,13 @@ void GraphsWindow::Open() {
     // Minimised, it comes back: raising alone would leave it an icon, out
     // of reach on a desktop without a task bar.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Opened, no larger than the screen it opens on: 720 pixels are more
+    // than a netbook or a laptop with a panel shows.
+    if (isHidden()) {
+        const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
+        resize(OpeningSize.boundedTo(over->screen()->availableGeometry().size())
+                   .expandedTo(minimumSize()));
+    }
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 #include "RangeGrowth.h"
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
@@ -52,6 +53,8 @@ public:
     static constexpr TColor InertialColor = 0xFF1F4FD0u;
     static constexpr TColor RotatingColor = 0xFFD02020u;
     static constexpr TColor CursorColor = 0xFF808080u;
+    // The size it opens at where the screen holds it.
+    static constexpr QSize OpeningSize{640, 720};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -35,6 +35,7 @@ QString EntryText(int place, const QString& name, QSize size) {
 }
 
 QRect Centred(QSize size, const QRect& area) {
+    size = size.boundedTo(area.size());
     const int left = area.left() + std::max(0, (area.width() - size.width()) / 2);
     const int top = area.top() + std::max(0, (area.height() - size.height()) / 2);
     return {QPoint(left, top), size};

@@ -19,8 +19,8 @@ int Pick(std::span<const QRect> screens, int main);
 // The "Ekran" entry for the screen at `place`: "1: HDMI-1, 1920 × 1080".
 QString EntryText(int place, const QString& name, QSize size);
 
-// A window of `size` centred on `area`, its top left kept inside the area
-// when the window is larger.
+// A window of `size` centred on `area`, made no larger than the area: a
+// projector of 800 × 600 or a netbook takes it whole.
 QRect Centred(QSize size, const QRect& area);
 
 } // namespace ShowScreens

@@ -266,8 +266,13 @@ void ShowWindow::LeaveFullScreenOrClose() {
 }
 
 void ShowWindow::EnterFullScreen(QScreen* screen) {
-    if (isVisible() && !isFullScreen())
-        normalSize_ = size();
+    // Maximised, the size to come back to is the one it had before; one
+    // that a small screen made smaller and nobody changed is not it.
+    if (isVisible() && !isFullScreen()) {
+        const QSize framed = isMaximized() ? normalGeometry().size() : size();
+        if (framed != placedSize_)
+            normalSize_ = framed;
+    }
     // A full-screen window goes where its window manager puts it: it is
     // made a normal one on the screen wanted first, and asked to fill it
     // from there, so the manager knows the state and which screen to fill.
@@ -289,7 +294,9 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // Placed first: a window goes to the screen that holds its place, and
     // one given a screen of another density first would keep its pixels
     // rather than its size.
-    setGeometry(ShowScreens::Centred(normalSize_, screen->availableGeometry()));
+    const QRect placed = ShowScreens::Centred(normalSize_, screen->availableGeometry());
+    placedSize_ = placed.size();
+    setGeometry(placed);
     setScreen(screen);
     show();
 }

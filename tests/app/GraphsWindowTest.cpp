@@ -61,7 +61,9 @@ TEST_F(GraphsWindowTest, F9OrTheMenuOpensItAndF9OrEscapeClosesIt) {
     EXPECT_TRUE(graphs->isVisible());
     EXPECT_EQ(graphs->windowTitle(), QStringLiteral("Vantelo: wykresy w czasie"));
     EXPECT_EQ(graphs->accessibleName(), graphs->windowTitle());
-    EXPECT_EQ(graphs->size(), QSize(640, 720));
+    // As large as it opens, or as the screen holds.
+    EXPECT_EQ(graphs->size(),
+              GraphsWindow::OpeningSize.boundedTo(form->screen()->availableGeometry().size()));
     for (const GraphsWindow::Graph g : AllGraphs)
         EXPECT_TRUE(graphs->Chart(g)->accessibleName().startsWith(QStringLiteral("Wykres: ")));
     Key(graphs, Qt::Key_F9);

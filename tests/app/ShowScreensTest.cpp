@@ -35,8 +35,9 @@ TEST(ShowScreens, EntriesCountFromOneAndCentringStaysOnTheScreen) {
               QStringLiteral("1: HDMI-1, 1920 × 1080"));
     const QRect screen(1920, 0, 1280, 800);
     EXPECT_EQ(ShowScreens::Centred({960, 540}, screen), QRect(2080, 130, 960, 540));
-    // Larger than the screen: its top left on the screen, not off it.
-    EXPECT_EQ(ShowScreens::Centred({1400, 900}, screen).topLeft(), screen.topLeft());
+    // Larger than the screen: as large as the screen, on it.
+    EXPECT_EQ(ShowScreens::Centred({1400, 900}, screen), screen);
+    EXPECT_EQ(ShowScreens::Centred({1400, 500}, screen), QRect(1920, 150, 1280, 500));
 }
 
 } // namespace

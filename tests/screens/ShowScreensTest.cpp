@@ -1,3 +1,4 @@
+#include "GraphsWindow.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
@@ -76,6 +77,48 @@ TEST_F(ShowScreensTest, LeavingFullScreenCentresANormalWindowOnThatScreen) {
         EXPECT_LE((show->geometry().center() - centred.center()).manhattanLength(), 1)
             << "not at the desktop's corner, over the main window";
         EXPECT_EQ(show->screen(), projector);
+    }
+}
+
+// On a screen smaller than the window's framed size (the laptop is 640 x 400
+// on the desktop), leaving full screen gives a window the screen holds
+// whole; back on the projector, the size it had.
+TEST_F(ShowScreensTest, LeavingFullScreenOnASmallScreenKeepsTheWindowOnIt) {
+    KeepMainWindowOn(projector);
+    ShowWindow* show = PressF11();
+    show->MoveToScreen(laptop);
+    ASSERT_TRUE(show->isFullScreen());
+    QTest::keyClick(show, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(show->isFullScreen());
+    EXPECT_EQ(show->screen(), laptop);
+    const QSize room = laptop->availableGeometry().size();
+    EXPECT_LE(show->width(), room.width());
+    EXPECT_LE(show->height(), room.height());
+    QTest::keyClick(show, Qt::Key_F11);
+    show->MoveToScreen(projector);
+    QTest::keyClick(show, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(show->geometry().size(), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
+}
+
+// F9 with the main window on the small laptop: the graphs open no taller
+// than the screen, or than they must be to be read; on the projector, at
+// their own size.
+TEST_F(ShowScreensTest, TheGraphsOpenNoLargerThanTheirScreen) {
+    for (QScreen* screen : {laptop, projector}) {
+        KeepMainWindowOn(screen);
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QApplication::processEvents();
+        GraphsWindow* graphs = form->findChild<GraphsWindow*>();
+        ASSERT_NE(graphs, nullptr);
+        ASSERT_TRUE(graphs->isVisible());
+        const QSize room = screen->availableGeometry().size();
+        EXPECT_EQ(graphs->size(),
+                  GraphsWindow::OpeningSize.boundedTo(room).expandedTo(graphs->minimumSize()))
+            << screen->name().toStdString();
+        graphs->close();
     }
 }
 
