@@ -102,6 +102,24 @@ TEST_F(ShowScreensTest, LeavingFullScreenOnASmallScreenKeepsTheWindowOnIt) {
     EXPECT_EQ(show->geometry().size(), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
 }
 
+// Maximised between two full screens, the window comes back from the next
+// at the size it had before it was maximised, not filling the screen.
+TEST_F(ShowScreensTest, AMaximisedWindowComesBackFromFullScreenAtItsOwnSize) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    show->MoveToScreen(projector);
+    QTest::keyClick(show, Qt::Key_Escape);
+    QApplication::processEvents();
+    show->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(show->isMaximized());
+    ASSERT_NE(show->size(), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
+    QTest::keyClick(show, Qt::Key_F11);
+    QTest::keyClick(show, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(show->size(), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
+}
+
 // F9 with the main window on the small laptop: the graphs open no taller
 // than the screen, or than they must be to be read; on the projector, at
 // their own size.
