@@ -151,9 +151,6 @@ GraphsWindow::GraphsWindow(RunModel& model, TimeControl& time, QWidget& mainWind
     ChartRims lowest = charts_[Angle]->Rims();
     lowest.bottom += 12;
     charts_[Angle]->SetRims(lowest);
-    const std::vector<ChartLegendEntry> frames{
-        {InertialColor, QStringLiteral("w układzie Oxy")},
-        {RotatingColor, QStringLiteral("w układzie O'x'y'")}};
     ShowLegends();
     FitMinimumSize();
     AddKeys();
