@@ -209,12 +209,14 @@ void GraphsWindow::Open() {
     // Minimised, it comes back: raising alone would leave it an icon, out
     // of reach on a desktop without a task bar.
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    // Opened, no larger than the screen it opens on: 720 pixels are more
-    // than a netbook or a laptop with a panel shows.
+    // Opened, at the size it was left at, but no larger than the screen it
+    // opens on: 720 pixels are more than a netbook or a laptop with a panel
+    // shows.
     if (isHidden()) {
         const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
-        resize(OpeningSize.boundedTo(over->screen()->availableGeometry().size())
-                   .expandedTo(minimumSize()));
+        placedSize_ = wantedSize_.boundedTo(over->screen()->availableGeometry().size())
+                          .expandedTo(minimumSize());
+        resize(placedSize_);
     }
     show();
     raise();
@@ -226,7 +228,10 @@ void GraphsWindow::Open() {
 }
 
 void GraphsWindow::closeEvent(QCloseEvent* event) {
-    // Closed, the window keeps nothing and follows nothing.
+    // Closed, the window keeps nothing and follows nothing, but the size
+    // the user gave it.
+    if (size() != placedSize_)
+        wantedSize_ = size();
     samples_.reset();
     for (TPlotChart* chart : charts_)
         chart->ClearCurvePoints();

@@ -138,6 +138,15 @@ TEST_F(ShowScreensTest, TheGraphsOpenNoLargerThanTheirScreen) {
             << screen->name().toStdString();
         graphs->close();
     }
+    // Given another size, it opens at that size again.
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    QApplication::processEvents();
+    GraphsWindow* graphs = form->findChild<GraphsWindow*>();
+    graphs->resize(700, 650);
+    graphs->close();
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    QApplication::processEvents();
+    EXPECT_EQ(graphs->size(), QSize(700, 650));
 }
 
 TEST_F(ShowScreensTest, TheScreenMenuListsEveryScreenAndMovesTheWindowKeepingFullScreen) {
