@@ -214,9 +214,7 @@ void GraphsWindow::Open() {
     // shows.
     if (isHidden()) {
         const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
-        placedSize_ = wantedSize_.boundedTo(over->screen()->availableGeometry().size())
-                          .expandedTo(minimumSize());
-        resize(placedSize_);
+        resize(size_.In(over->screen()->availableGeometry().size(), minimumSize()));
     }
     show();
     raise();
@@ -230,8 +228,7 @@ void GraphsWindow::Open() {
 void GraphsWindow::closeEvent(QCloseEvent* event) {
     // Closed, the window keeps nothing and follows nothing, but the size
     // the user gave it.
-    if (size() != placedSize_)
-        wantedSize_ = size();
+    size_.Left(size());
     samples_.reset();
     for (TPlotChart* chart : charts_)
         chart->ClearCurvePoints();

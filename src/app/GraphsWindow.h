@@ -3,6 +3,7 @@
 #include "ChartTypes.h"
 #include "GraphSamples.h"
 #include "RangeGrowth.h"
+#include "RememberedSize.h"
 
 #include <QImage>
 #include <QSize>
@@ -96,10 +97,7 @@ private:
     std::array<TPlotChart*, GraphCount> charts_{};
     std::array<QAction*, GraphCount> copyAll_{};
     std::optional<GraphSamples> samples_;
-    // The size to open at, as last left by the user, and the one it opened
-    // at, which a small screen may have made smaller.
-    QSize wantedSize_ = OpeningSize;
-    QSize placedSize_;
+    RememberedSize size_{OpeningSize};
     double timeEnd_ = 10.0;
     // The value axes, grown with every sample since the run's start and
     // never shrunk by going back: with O'x'y''s values, and with Oxy's

@@ -266,13 +266,9 @@ void ShowWindow::LeaveFullScreenOrClose() {
 }
 
 void ShowWindow::EnterFullScreen(QScreen* screen) {
-    // Maximised, the size to come back to is the one it had before; one
-    // that a small screen made smaller and nobody changed is not it.
-    if (isVisible() && !isFullScreen()) {
-        const QSize framed = isMaximized() ? normalGeometry().size() : size();
-        if (framed != placedSize_)
-            normalSize_ = framed;
-    }
+    // Maximised, the size to come back to is the one it had before.
+    if (isVisible() && !isFullScreen())
+        normalSize_.Left(isMaximized() ? normalGeometry().size() : size());
     // A full-screen window goes where its window manager puts it: it is
     // made a normal one on the screen wanted first, and asked to fill it
     // from there, so the manager knows the state and which screen to fill.
@@ -294,9 +290,8 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // Placed first: a window goes to the screen that holds its place, and
     // one given a screen of another density first would keep its pixels
     // rather than its size.
-    const QRect placed = ShowScreens::Centred(normalSize_, screen->availableGeometry());
-    placedSize_ = placed.size();
-    setGeometry(placed);
+    const QRect room = screen->availableGeometry();
+    setGeometry(ShowScreens::Centred(normalSize_.In(room.size()), room));
     setScreen(screen);
     show();
 }

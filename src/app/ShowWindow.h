@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartTypes.h"
+#include "RememberedSize.h"
 #include "RunState.h"
 #include "RunView.h"
 #include "ShowLayout.h"
@@ -132,10 +133,8 @@ private:
     PredictionEntries* oxyCover_ = nullptr;
     // The size the window has when not full screen: the box's, unless the
     // user gave it another.
-    QSize normalSize_{ShowLayout::BoxWidth, ShowLayout::BoxHeight};
-    // The size it was given when last made a normal window, made smaller
-    // on a small screen: kept so, it is not the size to come back to.
-    QSize placedSize_;
+    // The framed size to come back to from full screen.
+    RememberedSize normalSize_{QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight)};
     bool built_ = false;     // the scenes' items are on the charts
     bool following_ = false; // and kept in step with the main window
     // The reset the sides last followed; none before the first.
