@@ -1,5 +1,6 @@
 #include "GraphsWindow.h"
 
+#include "ChartMenuKey.h"
 #include "NumberText.h"
 #include "RunModel.h"
 #include "TPlotChart.h"
@@ -196,6 +197,8 @@ void GraphsWindow::AddKeys() {
     // ← and → as in the show window; held, they step on and on.
     new QShortcut(QKeySequence(Qt::Key_Left), this, [this] { time_.StepBack(); });
     new QShortcut(QKeySequence(Qt::Key_Right), this, [this] { time_.StepForward(); });
+    // The Menu key opens the menu of the graph under the pointer, or of the first.
+    new ChartMenuKey(*this, {charts_.begin(), charts_.end()});
     // The key that opened the window closes it again, as Esc does.
     for (const Qt::Key closing : {Qt::Key_F9, Qt::Key_Escape}) {
         auto* shortcut = new QShortcut(QKeySequence(closing), this, [this] { close(); });

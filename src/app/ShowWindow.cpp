@@ -1,5 +1,6 @@
 #include "ShowWindow.h"
 
+#include "ChartMenuKey.h"
 #include "ChartSubmenu.h"
 #include "KeptRunEntries.h"
 #include "NumberText.h"
@@ -249,6 +250,9 @@ void ShowWindow::AddKeys() {
     // Held, a step key steps on and on.
     new QShortcut(QKeySequence(Qt::Key_Right), this, [this] { time_.StepForward(); });
     new QShortcut(QKeySequence(Qt::Key_Left), this, [this] { time_.StepBack(); });
+    // Nothing here takes the focus: the Menu key opens the menu of the chart
+    // under the pointer, or of O'x'y'.
+    new ChartMenuKey(*this, {Chart(Observer::Rotating), Chart(Observer::Inertial)});
 }
 
 void ShowWindow::ToggleFullScreen() {

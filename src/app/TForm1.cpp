@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "ChartMenuKey.h"
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
 #include "FormControls.h"
@@ -264,6 +265,8 @@ void TForm1::AddKeyboardShortcuts() {
     SpeedButton4->setToolTip(QStringLiteral("Wyczyść (F6)"));
     // A numeric field with the focus takes Ctrl+C for its own text first.
     new QShortcut(QKeySequence::Copy, this, [this] { PlotChart1->CopyToClipboard(); });
+    // And the Menu key, or Shift+F10, for its own menu.
+    new ChartMenuKey(*this, {PlotChart1});
 }
 
 void TForm1::ShowReadout() {

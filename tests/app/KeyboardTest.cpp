@@ -1,4 +1,6 @@
 #include "FormFixture.h"
+#include "GraphsWindow.h"
+#include "ShowWindow.h"
 #include "TNumEdit.h"
 #include "TPlotChart.h"
 #include "TRadioGroup.h"
@@ -7,7 +9,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeySequence>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -199,3 +205,139 @@ TEST_F(Keyboard, AHeldKeyActsOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The Menu key as the desktop sends it: a menu asked for from the keyboard,
+// to the control with the focus, or to the window where nothing has it.
+void PressMenuKey(QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus != nullptr && focus->window() == &window ? focus : &window;
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, target->rect().center(),
+                              target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &menuKey);
+}
+
+void PressShiftF10(QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr && focus->window() == &window ? focus : &window, Qt::Key_F10,
+                    Qt::ShiftModifier);
+}
+
+// The menu open now, closed again for the next case; none when none is open.
+QMenu* TakeOpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr)
+        menu->close();
+    return menu;
+}
+
+// The pointer put back where it was, for the tests that follow: a menu
+// opened by a click takes the pointer's place into account.
+class PointerPutBack {
+public:
+    PointerPutBack() = default;
+    PointerPutBack(const PointerPutBack&) = delete;
+    PointerPutBack& operator=(const PointerPutBack&) = delete;
+    ~PointerPutBack() { QCursor::setPos(at_); }
+
+private:
+    QPoint at_ = QCursor::pos();
+};
+
+QRect ScreenRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+} // namespace
+
+// The chart takes no focus: from the controls that have no menu of their own
+// the keys open the chart's, over the chart; a field keeps its own menu, and
+// the right button over a control opens nothing, as before.
+TEST_F(Keyboard, TheMenuKeyOpensTheChartsMenuFromEveryControlButAField) {
+    form->CheckBox1->click(); // shows the numeric fields
+    const PointerPutBack putBack;
+    QCursor::setPos(ScreenRect(*form->SpeedButton3).center()); // away from the chart
+    struct Key {
+        const char* name;
+        void (*press)(QWidget&);
+    };
+    for (const Key key : {Key{"Menu", PressMenuKey}, Key{"Shift+F10", PressShiftF10}}) {
+        SCOPED_TRACE(key.name);
+        for (QWidget* place : {static_cast<QWidget*>(form->RadioGroup1->Button(1)),
+                               static_cast<QWidget*>(form->CheckBox2)}) {
+            SCOPED_TRACE(place->metaObject()->className());
+            place->setFocus();
+            key.press(*form);
+            QMenu* menu = TakeOpenMenu();
+            EXPECT_EQ(menu, form->PlotChart1->ContextMenu());
+            if (menu != nullptr) {
+                EXPECT_TRUE(ScreenRect(*form->PlotChart1).contains(menu->pos()));
+            }
+        }
+        form->NumEdit3->setFocus();
+        key.press(*form);
+        QMenu* fieldMenu = TakeOpenMenu();
+        ASSERT_NE(fieldMenu, nullptr) << "the field's own menu";
+        EXPECT_NE(fieldMenu, form->PlotChart1->ContextMenu());
+    }
+
+    QWidget* radio = form->RadioGroup1->Button(0);
+    QContextMenuEvent rightButton(QContextMenuEvent::Mouse, radio->rect().center(),
+                                  radio->mapToGlobal(radio->rect().center()));
+    QApplication::sendEvent(radio, &rightButton);
+    EXPECT_EQ(TakeOpenMenu(), nullptr);
+}
+
+// Opened by the key, the menu is worked by the keys: its first entry copies
+// the chart.
+TEST_F(Keyboard, TheChartsMenuOpenedByTheKeyIsWorkedByTheKeys) {
+    QGuiApplication::clipboard()->clear();
+    form->RadioGroup1->Button(0)->setFocus();
+    PressShiftF10(*form);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, form->PlotChart1->ContextMenu());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), form->PlotChart1->Picture());
+}
+
+// Where nothing takes the focus the key still reaches the window: it opens
+// the menu of the chart under the pointer, or else of the window's first.
+TEST_F(Keyboard, TheMenuKeyInTheShowWindowAndTheGraphsOpensAChartsMenu) {
+    ShowWindow* show = form->OpenShowWindow();
+    show->showNormal();
+    GraphsWindow* graphs = form->OpenGraphsWindow();
+    const PointerPutBack putBack;
+    struct Case {
+        QWidget* window;
+        TPlotChart* pointedAt; // none: the pointer over none of the window's charts
+        TPlotChart* opened;
+    };
+    const Case cases[] = {
+        {show, nullptr, show->Chart(Observer::Rotating)},
+        {show, show->Chart(Observer::Inertial), show->Chart(Observer::Inertial)},
+        {show, show->Chart(Observer::Rotating), show->Chart(Observer::Rotating)},
+        {graphs, nullptr, graphs->Chart(GraphsWindow::Distance)},
+        {graphs, graphs->Chart(GraphsWindow::Angle), graphs->Chart(GraphsWindow::Angle)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        c.window->activateWindow();
+        QApplication::setActiveWindow(c.window);
+        QCursor::setPos(c.pointedAt != nullptr
+                            ? ScreenRect(*c.pointedAt).center()
+                            : ScreenRect(*c.window).bottomRight() + QPoint(9, 9));
+        for (const auto press : {PressMenuKey, PressShiftF10}) {
+            press(*c.window);
+            QMenu* menu = TakeOpenMenu();
+            EXPECT_EQ(menu, c.opened->ContextMenu());
+            if (menu != nullptr) {
+                EXPECT_TRUE(ScreenRect(*c.opened).contains(menu->pos()));
+            }
+        }
+    }
+    show->close();
+    graphs->close();
+}

@@ -249,10 +249,11 @@ constexpr unsigned long KeyF5 = 0xFFC2;
 constexpr unsigned long KeyF6 = 0xFFC3;
 constexpr unsigned long KeyDown = 0xFF54;
 constexpr unsigned long KeyReturn = 0xFF0D;
+constexpr unsigned long KeyMenu = 0xFF67;
 
 // The keyboard runs the scene, the chart's menu copies what the chart then
 // shows, and a program pasting from the clipboard gets exactly those pixels.
-TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
+TEST_F(RealWindow, KeysRunTheSceneAndTheMenusCopyTheChartToTheClipboard) {
     x.Click(window, MovingPointBox.x(), MovingPointBox.y());
     Pause(200ms);
     const QImage rest = ChartRegion(x.Grab(window));
@@ -281,6 +282,16 @@ TEST_F(RealWindow, KeysRunTheSceneAndTheMenuCopiesTheChartToTheClipboard) {
     x.Key(KeyF6);
     Pause(300ms);
     EXPECT_SAME_PICTURE(ChartRegion(x.Grab(window)), rest) << "F6 cleared the scene";
+
+    // The same menu from the keyboard: the focus is on the observer's buttons.
+    x.Key(KeyMenu);
+    Pause(300ms);
+    x.Key(KeyDown);
+    x.Key(KeyReturn);
+    Pause(300ms);
+    const QImage keyed = QImage::fromData(x.Selection("CLIPBOARD", "image/png", 5s), "PNG");
+    ASSERT_EQ(keyed.size(), QSize(460, 474)) << "the Menu key opened the chart's menu";
+    EXPECT_SAME_PICTURE(keyed.copy(0, 0, 460, 473), rest);
 }
 
 constexpr unsigned long KeyF11 = 0xFFC8;

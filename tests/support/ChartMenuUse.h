@@ -30,8 +30,11 @@ inline QAction* ChartMenuEntry(TPlotChart& chart, const QString& text) {
 // Opens `submenu` of the open chart menu; false if it does not open.
 [[nodiscard]] inline bool OpenSubmenu(TPlotChart& chart, QMenu& submenu) {
     QMenu* menu = chart.ContextMenu();
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(submenu.menuAction()).center());
+    const QPoint entry = menu->actionGeometry(submenu.menuAction()).center();
+    QTest::mouseMove(menu, entry);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+    // Pointed at first, as a hand on the mouse does: a press where the menu
+    // still takes the pointer to rest since it opened is not a choice.
     // A submenu opens a moment after its entry is chosen.
     return QTest::qWaitFor([&] { return submenu.isVisible(); }, 2000);
 }

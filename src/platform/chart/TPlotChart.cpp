@@ -437,13 +437,17 @@ QMenu* TPlotChart::ContextMenu() {
     return menu_;
 }
 
-void TPlotChart::contextMenuEvent(QContextMenuEvent* event) {
-    // The menu opens over the pointer: what was shown for the pointer's place
-    // steps aside until the pointer moves again.
+void TPlotChart::PopUpMenu(QPoint globalPos) {
+    // What was shown for the pointer's place steps aside until the pointer
+    // moves again.
     ForgetPointer();
     QMenu* menu = ContextMenu();
     // A popup is a window of its own and does not take its parent's font.
     menu->setFont(font());
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
+}
+
+void TPlotChart::contextMenuEvent(QContextMenuEvent* event) {
+    PopUpMenu(event->globalPos());
     event->accept();
 }

@@ -150,6 +150,8 @@ public:
     std::optional<QPointF> PointAt(double x, double y) const;
     // The right button's menu, its first entry "Kopiuj wykres"; made on first use.
     QMenu* ContextMenu();
+    // Opens that menu at a place on the screen, as the right button does there.
+    void PopUpMenu(QPoint globalPos);
 
     // Ranges. Setting a bound closer than the minimum span to the opposite
     // one pushes the opposite one away to exactly that span.
