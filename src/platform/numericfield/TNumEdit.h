@@ -41,6 +41,11 @@ public:
 
 private:
     void CheckText(const QString& candidate);
+    static QString WithoutClosingLineBreaks(QString text);
+    // Where the caret goes once the check has turned `candidate`, typed with
+    // the caret at `caret`, into what the field shows.
+    static int CaretAfter(const QString& candidate, const NumericText::CheckResult& result,
+                          int caret);
 
     NumericFormat format_;
     QString lastValid_;

@@ -58,6 +58,36 @@ TEST(TNumEdit, FixedPointFieldKeepsItsPointAndDecimals) {
     EXPECT_EQ(field->LastValidText(), QStringLiteral("-2.70"));
 }
 
+// The whole part deleted and typed again, as a student changes Xo from 5 to
+// 3: the field puts back the "0" a value below 1 has, and the digits typed
+// next take its place rather than going in before it.
+TEST(TNumEdit, TheWholePartDeletedAndTypedAgainReadsAsTyped) {
+    struct Case {
+        const char* text;
+        int decimals;
+        int caret;        // the caret before the keys, after the part deleted
+        Qt::Key deleting; // Backspace, or Delete
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"5.00", 2, 1, Qt::Key_Backspace, "3", "3.00"},
+        {"5.00", 2, 0, Qt::Key_Delete, "3", "3.00"},
+        {"0.00", 2, 1, Qt::Key_Backspace, "12", "12.00"},
+        {"-0.50", 2, 2, Qt::Key_Backspace, "3", "-3.50"},
+        {"0.400", 3, 1, Qt::Key_Backspace, "2", "2.400"},
+        {"0.50", 2, 1, Qt::Key_Backspace, "42", "42.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " then " + c.typed);
+        auto field = Field(itFixPoint, c.decimals, QString::fromLatin1(c.text));
+        CaretAt(*field, c.caret);
+        QTest::keyClick(field.get(), c.deleting);
+        QTest::keyClicks(field.get(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST(TNumEdit, AssignedTextsPassTheCheckBeforeTheAssignmentReturns) {
     auto vy = Field(itFixPoint, 2, QStringLiteral("2.00"));
     vy->SetText(QStringLiteral("2.00000"));
@@ -123,6 +153,29 @@ TEST(TNumEdit, OutOfRangeAndHugePastesAreRefusedWithoutHarm) {
     EXPECT_EQ(field->text(), QStringLiteral("5"));
     field->SetText(QStringLiteral("$") + QString(40, u'F'));
     EXPECT_EQ(field->text(), QStringLiteral("5"));
+}
+
+// A number copied from a spreadsheet's cell comes with the line's end after
+// it: pasted, it reads as the number; two cells' lines still do not read.
+TEST(TNumEdit, ACellPastedFromASpreadsheetReadsAsItsNumber) {
+    struct Case {
+        TInputFormat format;
+        const char* pasted;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {itDynamic, "3,5\n", "3,5"},     {itDynamic, "3,5\r\n", "3,5"},
+        {itDynamic, "3,5\n4,2\n", "1"},  {itFixPoint, "0.4\n", "0.40"},
+        {itFixPoint, "2.5\r\n", "2.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        auto field = Field(c.format, 2, QStringLiteral("1"));
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        field->selectAll();
+        QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+    }
 }
 
 // A pasted text longer than an edit line usually holds reaches the check
