@@ -3,7 +3,7 @@
 # point shown, the observer in O'x'y', three seconds into a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+VANTELO_EXTRA_PACKAGES="openbox" scripts/deps.sh
 cmake -S . -B build-tests -DVANTELO_TESTS=ON >/dev/null
 cmake --build build-tests --target vantelo-screenshot -j "$(nproc)"
 mkdir -p docs

@@ -1,16 +1,15 @@
 #include "XServer.h"
 
+#include "XSession.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -54,14 +53,9 @@ XServer::XServer(int width, int height) {
     const char* argv[] = {VANTELO_XVFB, "-displayfd", writeEnd.c_str(),
                           "-screen",    "0",          screen.c_str(),
                           "-nolisten",  "tcp",        nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     // The server's notes about its font path and the like are no test output.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const bool started = posix_spawn(&pid_, VANTELO_XVFB, &actions, nullptr,
-                                     const_cast<char* const*>(argv), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = StartTiedChild(VANTELO_XVFB, const_cast<char* const*>(argv), true);
+    const bool started = pid_ > 0;
     // Only the server keeps the write end: the pipe ends when it does.
     close(fds[1]);
     if (!started)

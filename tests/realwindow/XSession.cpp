@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -307,8 +308,25 @@ ChildProcess::ChildProcess(const std::string& executable,
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        pid_ = -1;
+    pid_ = StartTiedChild(executable.c_str(), argv.data(), false);
+}
+
+pid_t StartTiedChild(const char* path, char* const argv[], bool quiet) {
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    // Only what is safe between fork and exec from here on.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127); // the test ended before the signal was asked for
+    if (quiet) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+    }
+    execve(path, argv, environ);
+    _exit(127);
 }
 
 ChildProcess::~ChildProcess() {
