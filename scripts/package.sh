@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installing what the build needs, and leaves
-# dist/vantelo_<version>_<arch>.deb in the project. The build happens in its
-# own obj-*/ folder; the developers' build trees are not touched.
+# dist/vantelo_<version>_<arch>.deb in the project. The build happens in a
+# copy of the sources elsewhere; the developers' build trees are not touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-parent=$(dirname "$PWD")
 # A failed build must not leave an older package behind to be tested.
 mkdir -p dist
 rm -f dist/vantelo_*.deb
@@ -23,14 +22,18 @@ fi
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 base=vantelo_${version}_${arch}
-# dpkg-buildpackage writes beside the project; only the .deb is kept, in dist/.
-leftovers() { rm -f "$parent/$base.deb" "$parent/$base.buildinfo" "$parent/$base.changes"; }
-trap leftovers EXIT
-leftovers
+# Built from a copy of the sources in a folder of its own: dpkg-buildpackage
+# writes beside the sources it builds, and its clean sweeps them for editor
+# leftovers, neither of which the project or the folder it lies in should see.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/vantelo"
+tar --exclude=./.git --exclude='./build*' --exclude=./dist --exclude='./obj-*' -cf - . |
+  tar -xf - -C "$work/vantelo"
 # Every core unless the caller says otherwise; the debug-symbol package is not
 # wanted on the classroom machines this is for.
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)} noautodbgsym"
-dpkg-buildpackage -us -uc -b --post-clean
+(cd "$work/vantelo" && dpkg-buildpackage -us -uc -b)
 
-mv "$parent/$base.deb" dist/
+mv "$work/$base.deb" dist/
 echo "Built dist/$base.deb"
