@@ -82,6 +82,7 @@ RunView::RunView(TPlotChart& chart, RunModel& model, std::optional<Observer> obs
             band_->setText(QStringLiteral("Przewidywanie ma już %1 linii: usuń ostatnią "
                                           "(Backspace) albo wymaż wszystkie.")
                                .arg(Prediction::MaxStrokes));
+            PlaceBands();
             Overlay();
             chart_.Redraw();
         });
@@ -325,12 +326,26 @@ void RunView::PlaceBands() {
     font.setPixelSize(static_cast<int>(std::lround(chart_.FontSize() * 1.4 * chart_.Zoom())));
     band_->setFont(font);
     outcome_->setFont(font);
-    const int height = std::min(area.height() / 4, band_->fontMetrics().height() * 3 / 2);
+    const int height = std::min(area.height() / 4, BandHeight(area.width() - 2 * border));
     const bool startLow = scene_.CarriedMark->Y1 < (chart_.RangeLoY() + chart_.RangeHiY()) / 2;
     const int top = startLow ? area.top() + border : area.bottom() - border - height + 1;
     const QRect place(area.left() + border, top, area.width() - 2 * border, height);
     band_->setGeometry(place);
     outcome_->setGeometry(place);
+}
+
+int RunView::BandHeight(int width) const {
+    // A line and a half; a text that wraps, as a long outcome does on a
+    // small screen, half a line more than its lines.
+    const QFontMetrics metrics = band_->fontMetrics();
+    const auto linesOf = [&](const QLabel& band) {
+        constexpr int Wrapped = Qt::AlignCenter | Qt::TextWordWrap;
+        return band.isHidden()
+                   ? 0
+                   : metrics.boundingRect(QRect(0, 0, width, 0), Wrapped, band.text()).height();
+    };
+    const int lines = std::max({metrics.height(), linesOf(*band_), linesOf(*outcome_)});
+    return lines + metrics.height() / 2;
 }
 
 void RunView::FollowOutcome() {
@@ -550,9 +565,9 @@ void RunView::AddTimeMarks(std::vector<ChartItem>& overlay) const {
     }
     if (seconds.empty())
         return;
-    // A number is about two characters wide and a line high, at the zoom.
+    // The numbers' size in points, at the zoom.
     const double size = chart_.FontSize() * chart_.Zoom();
-    const int every = TimeMarks::LabelEvery(seconds, pixels, 2.2 * size);
+    const int every = TimeMarks::LabelEvery(seconds, pixels, TimeMarks::Gap(seconds.back(), size));
     // Data per pixel, to draw the mark's cross and set the number above it.
     const Vector2 pixel = DataPerPixel();
     const double arm = 3 * chart_.Zoom();

@@ -148,6 +148,8 @@ private:
     void FitPixels(const RunState& run);
     // The cover's band and the outcome's, in one place: never both shown.
     void PlaceBands();
+    // The bands' height for a width: what the longer of the texts shown needs.
+    int BandHeight(int width) const;
     // The outcome's band as the game has it at the instant shown.
     void FollowOutcome();
     // The catcher's ring about `catcher`, in this chart's data.

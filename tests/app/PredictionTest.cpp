@@ -393,7 +393,16 @@ TEST_F(PredictionTest, TenThousandStrokesAreTakenOrRefusedWithAMessage) {
     TPlotChart& chart = *show->Chart(Observer::Rotating);
     Draw(chart, chart.PlottingArea().center(), {{10, 10}});
     EXPECT_EQ(Drawn(*form).Strokes().size(), Prediction::MaxStrokes);
-    EXPECT_TRUE(static_cast<QLabel*>(show->Cover())->text().contains(QStringLiteral("1000 linii")));
+    auto* band = static_cast<QLabel*>(show->Cover());
+    EXPECT_TRUE(band->text().contains(QStringLiteral("1000 linii")));
+    // Wrapped on two lines, the message is on the band whole: its edges are
+    // plain paper, where a band a line and a half high cut both lines.
+    const QImage shown = band->grab().toImage();
+    ASSERT_GT(band->fontMetrics().horizontalAdvance(band->text()), band->width());
+    for (const int row : {0, shown.height() - 1}) {
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_GT(qGray(shown.pixel(x, row)), 160) << "text cut at row " << row;
+    }
 }
 
 } // namespace

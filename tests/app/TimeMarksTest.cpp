@@ -1,21 +1,28 @@
 #include "ChartMenu.h"
 #include "ChartMenuUse.h"
 #include "FormFixture.h"
+#include "Presets.h"
 #include "RunModel.h"
 #include "RunView.h"
 #include "ShowLayout.h"
 #include "ShowWindow.h"
 #include "TPlotChart.h"
+#include "TRadioGroup.h"
 #include "TTimer.h"
+#include "TimeControl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLineF>
+#include <QMenu>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -94,6 +101,45 @@ TEST_F(FormTest, TimeMarksInAShowWindowFirstOpenedOnAStoppedRun) {
             EXPECT_NEAR(QLineF(*from, *to).length(), 6 * chart.Zoom(), 1.0);
         }
         EXPECT_EQ(crosses, 6) << "1, 2 and 3 s";
+    }
+}
+
+// At rest in Oxy the point circles in O'x'y', and the marks of every turn
+// come back over the first ones: numbers of three and four digits, wider
+// than two, stand apart as well (at 1300 s "1300" printed over "200").
+TEST_F(FormTest, NumbersOfManyTurnsDoNotPrintIntoEachOther) {
+    QMenu* presets = form->ChartEntries()->PresetsMenu();
+    const auto& all = Presets::All();
+    const auto rest = std::find_if(all.begin(), all.end(), [](const Preset& p) {
+        return p.name.startsWith(QStringLiteral("Spoczynek w Oxy"));
+    });
+    ASSERT_NE(rest, all.end());
+    ASSERT_TRUE(
+        ChooseInChartMenu(*form->PlotChart1, presets->actions()[rest - all.begin()], presets));
+    form->RadioGroup1->Button(1)->click();
+    ASSERT_TRUE(ChooseInChartMenu(*form->PlotChart1, form->ChartEntries()->TimeMarksEntry()));
+    const TPlotChart& chart = *form->PlotChart1;
+    QFont font = chart.font();
+    font.setPixelSize(11); // the chart's 8 points at 96 pixels an inch
+    const QFontMetricsF metrics(font);
+    for (const int steps : {2000, 13000}) {
+        SCOPED_TRACE(steps);
+        form->Time()->GoToStep(steps);
+        std::vector<std::pair<int, QRectF>> boxes;
+        for (const auto& [second, at] : Numbers(chart)) {
+            const auto pixel = chart.PointAt(at.x(), at.y());
+            ASSERT_TRUE(pixel);
+            const QString text = QString::number(second);
+            QRectF box(0, 0, metrics.horizontalAdvance(text), metrics.height());
+            box.moveCenter(*pixel);
+            boxes.emplace_back(second, box);
+        }
+        ASSERT_GE(boxes.size(), 2u);
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                ASSERT_FALSE(boxes[a].second.intersects(boxes[b].second))
+                    << boxes[a].first << " and " << boxes[b].first;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TimeMarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -59,6 +60,16 @@ int TimeMarks::LabelEvery(std::span<const int> seconds, std::span<const Vector2>
                 return every;
         }
     }
+}
+
+double TimeMarks::Gap(int last, double points) {
+    int digits = 1;
+    for (int rest = last; rest >= 10; rest /= 10)
+        ++digits;
+    // A digit is about as many pixels wide as the text has points, with the
+    // space between two numbers; two digits and less take 2.2 times that,
+    // a line and a half of their height.
+    return points * std::max(2.2, static_cast<double>(digits));
 }
 
 std::int64_t TimeMarks::StepOf(int second, double stepSeconds) {

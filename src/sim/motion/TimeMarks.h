@@ -15,6 +15,10 @@ public:
     // `pixels` are the marks in view, in order.
     static int LabelEvery(std::span<const int> seconds, std::span<const Vector2> pixels,
                           double gap);
+    // How far apart the numbers of marks up to second `last` must stand, in
+    // pixels, for numbers of `points` at the chart's 96 pixels an inch: as
+    // far as the widest is wide, and never less than two digits' room.
+    static double Gap(int last, double points);
     // The step of the run at whole second `second`.
     static std::int64_t StepOf(int second, double stepSeconds);
 };
