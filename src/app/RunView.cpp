@@ -319,7 +319,7 @@ void RunView::PlaceBands() {
     if (band_->isHidden() && outcome_->isHidden())
         return;
     // Along the edge of the plotting area away from the start mark, where a
-    // prediction begins, as wide as the area and a line and a half high.
+    // prediction begins, as wide as the area and as high as its text needs.
     const QRect area = chart_.PlottingArea();
     const int border = static_cast<int>(std::ceil(chart_.Zoom()));
     QFont font = chart_.font();

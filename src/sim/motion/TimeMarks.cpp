@@ -68,7 +68,7 @@ double TimeMarks::Gap(int last, double points) {
         ++digits;
     // A digit is about as many pixels wide as the text has points, with the
     // space between two numbers; two digits and less take 2.2 times that,
-    // a line and a half of their height.
+    // about a line and a half of their height.
     return points * std::max(2.2, static_cast<double>(digits));
 }
 
