@@ -19,10 +19,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -107,7 +109,10 @@ void TForm1::CreateControls() {
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
-    move(7, 5);
+    // From the main screen's corner, which need not be the desktop's: a
+    // projector set to the laptop's left takes the desktop's top left.
+    if (const QScreen* main = QGuiApplication::primaryScreen())
+        move(main->geometry().topLeft() + QPoint(7, 5));
     resize(DesignedClient);
 
     SpeedButton3 = MakeSpeedButton(this, QStringLiteral("Start"), {8, 8, 50, 21}, 1);
