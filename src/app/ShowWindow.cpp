@@ -190,7 +190,8 @@ void ShowWindow::ListScreens(QMenu& menu) {
             // The teacher's choice holds for the window's next opening too,
             // for as long as that screen is there.
             chosenScreen_ = screen;
-            MoveToScreen(screen);
+            // Framed or not, it goes there to be the show.
+            EnterFullScreen(screen);
         });
     }
 }
@@ -477,6 +478,9 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     // charts on every tick. Opened again, it steps the run again, as when
     // first opened in the middle of one.
     following_ = false;
+    // Closed framed, it comes back at the size the teacher left it at.
+    if (isVisible() && !isFullScreen() && !isMinimized())
+        normalSize_.Left(isMaximized() ? normalGeometry().size() : size());
     QWidget::closeEvent(event);
 }
 

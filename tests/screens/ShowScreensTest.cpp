@@ -80,6 +80,23 @@ TEST_F(ShowScreensTest, LeavingFullScreenCentresANormalWindowOnThatScreen) {
     }
 }
 
+// A framed window the teacher made larger and closed opens again, and
+// leaves full screen again, at the size it was left at.
+TEST_F(ShowScreensTest, AFramedWindowClosedComesBackAtTheSizeItWasLeftAt) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    QTest::keyClick(show, Qt::Key_Escape);
+    ASSERT_FALSE(show->isFullScreen());
+    const QSize given(1200, 700);
+    show->resize(given);
+    QTest::keyClick(show, Qt::Key_Escape);
+    ASSERT_FALSE(show->isVisible());
+    show = PressF11();
+    ASSERT_TRUE(show->isFullScreen());
+    QTest::keyClick(show, Qt::Key_Escape);
+    EXPECT_EQ(show->size(), given);
+}
+
 // On a screen smaller than the window's framed size (the laptop is 640 x 400
 // on the desktop), leaving full screen gives a window the screen holds
 // whole; back on the projector, the size it had.
@@ -186,6 +203,12 @@ TEST_F(ShowScreensTest, TheScreenMenuListsEveryScreenAndMovesTheWindowKeepingFul
     ExpectFullScreenOn(*show, laptop, "chosen from the menu");
     EXPECT_TRUE(entryOf(Observer::Inertial, laptop)->isChecked());
     EXPECT_FALSE(entryOf(Observer::Inertial, projector)->isChecked());
+    // A framed window chosen onto a screen fills it as well.
+    QTest::keyClick(show, Qt::Key_Escape);
+    ASSERT_FALSE(show->isFullScreen());
+    entryOf(Observer::Rotating, projector)->trigger();
+    QApplication::processEvents();
+    ExpectFullScreenOn(*show, projector, "chosen from the menu while framed");
 }
 
 TEST_F(ShowScreensTest, AScreenChosenInTheMenuHoldsForTheNextOpening) {

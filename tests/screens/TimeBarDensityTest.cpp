@@ -4,9 +4,7 @@
 #include "TPlotChart.h"
 #include "TwoScreensFixture.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
@@ -67,17 +65,11 @@ protected:
         show.resize(ShowLayout::BoxWidth, ShowLayout::BoxHeight);
         QApplication::processEvents();
     }
-    // "Ekran" in a chart's menu: the screen chosen by its entry.
-    static void ChooseScreen(ShowWindow& show, QScreen* screen) {
-        QMenu& menu = *show.ScreenMenu(Observer::Inertial);
-        emit show.Chart(Observer::Inertial)->ContextMenu()->aboutToShow();
-        QAction* entry = nullptr;
-        for (QAction* candidate : menu.actions()) {
-            if (candidate->text().contains(screen->name()))
-                entry = candidate;
-        }
-        ASSERT_NE(entry, nullptr) << screen->name().toStdString();
-        entry->trigger();
+    // The framed window dragged onto a screen, at the same size, as the
+    // window system moves it.
+    static void DragOnto(ShowWindow& show, QScreen* screen) {
+        show.move(screen->geometry().topLeft() + QPoint(20, 20));
+        show.windowHandle()->setScreen(screen);
         QApplication::processEvents();
     }
 };
@@ -108,13 +100,13 @@ TEST_F(TimeBarDensityTest, OnAProjectorTheTimeBarGrowsWithTheZoom) {
 TEST_F(TimeBarDensityTest, MovedToADenserScreenTheTimeBarIsDrawnForIt) {
     ShowWindow& show = *form->OpenShowWindow();
     AtBoxSize(show);
-    ASSERT_NO_FATAL_FAILURE(ChooseScreen(show, projector));
+    DragOnto(show, projector);
     ASSERT_EQ(show.screen(), projector);
     QSlider& bar = *show.TimeBar();
     const QImage onProjector = bar.grab().toImage();
     ASSERT_EQ(onProjector.devicePixelRatio(), 1.0);
 
-    ASSERT_NO_FATAL_FAILURE(ChooseScreen(show, laptop));
+    DragOnto(show, laptop);
     ASSERT_EQ(show.screen(), laptop);
     ASSERT_FALSE(show.isFullScreen());
     ASSERT_EQ(show.Chart(Observer::Inertial)->Zoom(), 1.0) << "the same size there";
@@ -125,7 +117,7 @@ TEST_F(TimeBarDensityTest, MovedToADenserScreenTheTimeBarIsDrawnForIt) {
     KeepOn(other, projector);
     ShowWindow& fresh = *other.OpenShowWindow();
     AtBoxSize(fresh);
-    ASSERT_NO_FATAL_FAILURE(ChooseScreen(fresh, laptop));
+    DragOnto(fresh, laptop);
     ASSERT_EQ(fresh.screen(), laptop);
     ASSERT_EQ(fresh.TimeBar()->size(), bar.size());
     ASSERT_EQ(fresh.TimeBar()->value(), bar.value());
