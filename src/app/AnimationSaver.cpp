@@ -134,6 +134,7 @@ bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, co
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
+    progress_ = &progress;
     for (std::int64_t k = 0; k < count; ++k) {
         progress.setLabelText(QStringLiteral("Klatka %1 z %2").arg(k + 1).arg(count));
         progress.setValue(static_cast<int>(k));
@@ -154,6 +155,11 @@ bool AnimationSaver::Draw(AnimationFrames& frames, const AnimationPlan& plan, co
     }
     progress.setValue(static_cast<int>(count));
     return !progress.wasCanceled();
+}
+
+void AnimationSaver::Cancel() {
+    if (progress_)
+        progress_->cancel();
 }
 
 bool AnimationSaver::SaveGif(AnimationFrames& frames, const AnimationPlan& plan,

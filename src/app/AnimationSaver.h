@@ -4,6 +4,8 @@
 #include "RunState.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 
 #include <functional>
@@ -42,6 +44,8 @@ public:
     // frames. True when saved; a failure is told in the error box, a cancel
     // says nothing, and neither leaves a file behind.
     bool Save(const AnimationChoice& choice, const Source& source, const QString& path);
+    // Stops a saving under way as its "Anuluj" does, leaving no file.
+    void Cancel();
 
 private:
     using Frame = std::function<bool(const QImage& frame, std::int64_t index)>;
@@ -64,6 +68,7 @@ private:
     QString AskPath(bool gif, QWidget& over);
 
     RunModel& model_;
+    QPointer<QProgressDialog> progress_; // while a saving is under way
     TApplication& application_;
     AnimationChoice last_;
 };

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AnimationSaver.h"
 #include "ChartMenuKey.h"
 #include "DerivedValueText.h"
 #include "FloatChecks.h"
@@ -435,8 +436,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the window ends the program, an error box open over it included.
+    // Closing the window ends the program, an error box open over it
+    // included, and an animation being saved is given up, leaving no file.
     application_.CloseErrorBoxes();
+    aids_->Animation()->Cancel();
     aids_->CloseShowWindow();
     QWidget::closeEvent(event);
 }

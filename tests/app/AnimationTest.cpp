@@ -261,6 +261,31 @@ TEST_F(AnimationTest, CancelledHalfwayNothingIsLeftAndTheRunIsAsItWas) {
     EXPECT_SAME_PICTURE(form->grab().toImage(), shown);
 }
 
+// The main window closed while the frames are counted ends the program as
+// at any other time: the saving is given up, and no file is left.
+TEST_F(AnimationTest, ClosingTheMainWindowWhileSavingGivesTheSavingUp) {
+    Prepare(*form);
+    Ticks(*form, 200);
+    bool closed = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || closed || progress->value() < 3)
+            return;
+        closed = true;
+        form->close();
+    });
+    watch.start();
+    AnimationChoice choice;
+    choice.bothFrames = true;
+    const QString path = folder.filePath(QStringLiteral("ruch.gif"));
+    EXPECT_FALSE(Saver().Save(choice, Main(), path));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Files(folder.path()).isEmpty()) << Files(folder.path()).join(u' ').toStdString();
+}
+
 // Saved at x1 from a run at x1/4, the time beneath the charts tells the
 // animation's tempo, which is x1 and goes unsaid, not the run's.
 TEST_F(AnimationTest, TheTimeUnderBothFramesTellsTheAnimationsTempo) {
