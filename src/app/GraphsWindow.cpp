@@ -3,6 +3,7 @@
 #include "ChartMenuKey.h"
 #include "NumberText.h"
 #include "RunModel.h"
+#include "ShowScreens.h"
 #include "TPlotChart.h"
 #include "TimeControl.h"
 
@@ -217,7 +218,9 @@ void GraphsWindow::Open() {
     // shows.
     if (isHidden()) {
         const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
-        resize(size_.In(over->screen()->availableGeometry().size(), minimumSize()));
+        const QRect room =
+            over->screen()->availableGeometry().marginsRemoved(ShowScreens::FrameOf(*over));
+        resize(size_.In(room.size(), minimumSize()));
     }
     show();
     raise();

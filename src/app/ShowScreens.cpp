@@ -1,5 +1,8 @@
 #include "ShowScreens.h"
 
+#include <QWidget>
+#include <QWindow>
+
 #include <algorithm>
 
 namespace ShowScreens {
@@ -39,6 +42,11 @@ QRect Centred(QSize size, const QRect& area) {
     const int left = area.left() + std::max(0, (area.width() - size.width()) / 2);
     const int top = area.top() + std::max(0, (area.height() - size.height()) / 2);
     return {QPoint(left, top), size};
+}
+
+QMargins FrameOf(const QWidget& framed) {
+    const QWindow* window = framed.windowHandle();
+    return window != nullptr && !framed.isFullScreen() ? window->frameMargins() : QMargins();
 }
 
 } // namespace ShowScreens

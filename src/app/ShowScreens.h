@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
 #include <span>
+
+class QWidget;
 
 // Where the show window goes among the screens of an extended desktop: a
 // classroom runs a laptop beside a projector, and the show belongs on the
@@ -22,5 +25,9 @@ QString EntryText(int place, const QString& name, QSize size);
 // A window of `size` centred on `area`, made no larger than the area: a
 // projector of 800 × 600 or a netbook takes it whole.
 QRect Centred(QSize size, const QRect& area);
+
+// The frame the window manager puts round `framed`, which is shown framed;
+// none before it is, or where no manager frames windows.
+QMargins FrameOf(const QWidget& framed);
 
 } // namespace ShowScreens

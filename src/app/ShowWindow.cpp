@@ -295,7 +295,10 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // Placed first: a window goes to the screen that holds its place, and
     // one given a screen of another density first would keep its pixels
     // rather than its size.
-    const QRect room = screen->availableGeometry();
+    // The window manager's frame, as it frames the main window, goes round
+    // it within the screen: on a netbook its title bar would be off the top.
+    const QRect room =
+        screen->availableGeometry().marginsRemoved(ShowScreens::FrameOf(mainWindow_));
     setGeometry(ShowScreens::Centred(normalSize_.In(room.size()), room));
     setScreen(screen);
     show();

@@ -505,7 +505,7 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
     const Window show = x.FindWindow("Vantelo: pokaz", 10s);
     ASSERT_NE(show, 0u) << "no show window";
     const QSize box(960, 540);
-    const QPoint centred((FullHd.width() - box.width()) / 2, (FullHd.height() - box.height()) / 2);
+    const QPoint middle(FullHd.width() / 2, FullHd.height() / 2);
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "F11 in the framed window" : "opened by F11");
         EXPECT_TRUE(PollUntil(
@@ -521,9 +521,11 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
         x.Key(KeyEscape);
         EXPECT_TRUE(PollUntil(
             [&] {
+                const QRect frame = x.FrameRect(show);
                 return !x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
-                       x.ClientSize(show) == box && x.ScreenPosition(show) == centred &&
-                       x.FrameTop(show) >= 0 && x.FrameTop(show) < centred.y();
+                       x.ClientSize(show) == box && frame.top() >= 0 &&
+                       frame.top() < x.ScreenPosition(show).y() &&
+                       (frame.center() - middle).manhattanLength() <= 2;
             },
             10s))
             << x.ClientSize(show).width() << " x " << x.ClientSize(show).height() << " at "
@@ -535,6 +537,43 @@ TEST_F(ShowWindowUnderWindowManager, F11IsAFullScreenTheManagerKnowsAndEscFrames
     x.Key(KeyEscape);
     EXPECT_TRUE(PollUntil([&] { return x.CountWindows("Vantelo: pokaz") == 0; }, 10s));
     EXPECT_EQ(x.CountWindows("Vantelo"), 1) << "the main window stays";
+}
+
+// A netbook's screen, 1024 x 576: framed, the show window and the graphs
+// keep their title bars and their frames on it, to be dragged and closed.
+class WindowsOnANetbook : public RealWindow {
+protected:
+    WindowsOnANetbook() : RealWindow(1024, 576, Desktop::Managed) {}
+};
+
+TEST_F(WindowsOnANetbook, FramedTheyStayWholeOnTheScreen) {
+    ASSERT_TRUE(x.WindowManagerRunning()) << "Openbox did not start";
+    const QRect screen(QPoint(0, 0), x.ClientSize(x.Root()));
+    ASSERT_EQ(screen.size(), QSize(1024, 576));
+    x.Click(window, 10, 60); // the chart's margin: the main window takes the keys
+    Pause(200ms);
+    constexpr unsigned long KeyF9 = 0xFFC6;
+    x.Key(KeyF9);
+    const Window graphs = x.FindWindow("Vantelo: wykresy w czasie", 10s);
+    ASSERT_NE(graphs, 0u) << "no graphs window";
+    EXPECT_TRUE(PollUntil([&] { return screen.contains(x.FrameRect(graphs)); }, 10s))
+        << "graphs framed at " << x.FrameRect(graphs).y() << " to " << x.FrameRect(graphs).bottom();
+    x.Click(window, 10, 60);
+    Pause(200ms);
+    x.Key(KeyF11);
+    const Window show = x.FindWindow("Vantelo: pokaz", 10s);
+    ASSERT_NE(show, 0u) << "no show window";
+    ASSERT_TRUE(PollUntil([&] { return x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN"); }, 10s));
+    x.Key(KeyEscape);
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            return !x.HasWindowState(show, "_NET_WM_STATE_FULLSCREEN") &&
+                   x.FrameRect(show).top() < x.ScreenPosition(show).y() &&
+                   screen.contains(x.FrameRect(show));
+        },
+        10s))
+        << "show window framed at " << x.FrameRect(show).y() << " to "
+        << x.FrameRect(show).bottom();
 }
 
 // Minimised, the graphs and the show window come back with the key that

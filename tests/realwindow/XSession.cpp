@@ -126,7 +126,7 @@ QPoint XSession::ScreenPosition(Window window) {
     return {x, y};
 }
 
-int XSession::FrameTop(Window window) {
+QRect XSession::FrameRect(Window window) {
     // The frame is the client's ancestor just below the root.
     Window top = window;
     while (true) {
@@ -142,7 +142,7 @@ int XSession::FrameTop(Window window) {
             break;
         top = parent;
     }
-    return ScreenPosition(top).y();
+    return {ScreenPosition(top), ClientSize(top)};
 }
 
 Window XSession::Root() {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <chrono>
@@ -33,9 +34,9 @@ public:
     QSize ClientSize(Window window);
     // Where the client area's top-left pixel lies on the screen.
     QPoint ScreenPosition(Window window);
-    // The top row of the window's frame on the screen: the client's own when
-    // no window manager frames it.
-    int FrameTop(Window window);
+    // The window's frame on the screen: the client's own place when no
+    // window manager frames it.
+    QRect FrameRect(Window window);
     // The screen's root window: its picture is what the user sees.
     Window Root();
     QImage Grab(Window window);

@@ -137,9 +137,9 @@ TEST_F(ShowScreensTest, AMaximisedWindowComesBackFromFullScreenAtItsOwnSize) {
     EXPECT_EQ(show->size(), QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight));
 }
 
-// F9 with the main window on the small laptop: the graphs open no taller
-// than the screen, or than they must be to be read; on the projector, at
-// their own size.
+// F9 with the main window on the small laptop: the graphs open, frame and
+// all, no taller than the screen, or than they must be to be read; on the
+// projector, at their own size.
 TEST_F(ShowScreensTest, TheGraphsOpenNoLargerThanTheirScreen) {
     for (QScreen* screen : {laptop, projector}) {
         KeepMainWindowOn(screen);
@@ -149,7 +149,9 @@ TEST_F(ShowScreensTest, TheGraphsOpenNoLargerThanTheirScreen) {
         GraphsWindow* graphs = form->findChild<GraphsWindow*>();
         ASSERT_NE(graphs, nullptr);
         ASSERT_TRUE(graphs->isVisible());
-        const QSize room = screen->availableGeometry().size();
+        // Framed as the main window is framed, within the screen.
+        const QSize room =
+            screen->availableGeometry().marginsRemoved(form->windowHandle()->frameMargins()).size();
         EXPECT_EQ(graphs->size(),
                   GraphsWindow::OpeningSize.boundedTo(room).expandedTo(graphs->minimumSize()))
             << screen->name().toStdString();
