@@ -4,6 +4,7 @@
 #include "Scene.h"
 #include "TPlotChart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,6 +65,21 @@ bool VectorArrows::Shows(const VectorChoice& choice, const Situation& now, Vecto
            (!LookOf(vector).force || now.observer == Observer::Rotating);
 }
 
+Vector2 VectorArrows::TipOf(double tailX, double tailY, Vector2 v, double scale) {
+    const Vector2 tip{tailX + v.x * scale, tailY + v.y * scale};
+    if (std::isfinite(tip.x) && std::isfinite(tip.y))
+        return tip;
+    // A vector near the largest double, drawn longer, has its tip beyond
+    // the doubles: it is drawn as far along its own direction as they reach,
+    // which is far off the chart either way.
+    const long double dx = static_cast<long double>(v.x) * scale;
+    const long double dy = static_cast<long double>(v.y) * scale;
+    const long double far = std::max(std::fabs(dx), std::fabs(dy));
+    constexpr long double Reach = 1e300L;
+    const long double shrink = far > Reach ? Reach / far : 1.0L;
+    return {static_cast<double>(tailX + dx * shrink), static_cast<double>(tailY + dy * shrink)};
+}
+
 std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Situation& now,
                                            double tailX, double tailY, int labelSize) {
     std::vector<ChartItem> items;
@@ -78,8 +94,9 @@ std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Sit
         arrow.Kind = ItemKind::Arrow;
         arrow.X1 = tailX;
         arrow.Y1 = tailY;
-        arrow.X2 = tailX + v.x * choice.scale;
-        arrow.Y2 = tailY + v.y * choice.scale;
+        const Vector2 tip = TipOf(tailX, tailY, v, choice.scale);
+        arrow.X2 = tip.x;
+        arrow.Y2 = tip.y;
         arrow.Color = DrawnColor(vector);
         arrow.Text = LookOf(vector).label;
         arrow.TextSize = labelSize;

@@ -49,6 +49,8 @@ public:
     // on the chart (the tail) and the vectors at that instant.
     static std::vector<ChartItem> Items(const VectorChoice& choice, const Situation& now,
                                         double tailX, double tailY, int labelSize);
+    // The tip of `v` drawn `scale` times as long from the tail.
+    static Vector2 TipOf(double tailX, double tailY, Vector2 v, double scale);
     // "Prędkość: (0.00, 2.00). Siła Coriolisa: (0.32, -1.10)." for those shown.
     static QString Describe(const VectorChoice& choice, const Situation& now);
     // A chart's whole description at this instant: its view's, the time, and
