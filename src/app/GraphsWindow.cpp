@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -218,8 +219,9 @@ void GraphsWindow::Open() {
     // shows.
     if (isHidden()) {
         const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
+        const QScreen& screen = *over->screen();
         const QRect room =
-            over->screen()->availableGeometry().marginsRemoved(ShowScreens::FrameOf(*over));
+            screen.availableGeometry().marginsRemoved(ShowScreens::FrameOf(*over, screen));
         resize(size_.In(room.size(), minimumSize()));
     }
     show();

@@ -1,9 +1,11 @@
 #include "ShowScreens.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ShowScreens {
 
@@ -44,9 +46,14 @@ QRect Centred(QSize size, const QRect& area) {
     return {QPoint(left, top), size};
 }
 
-QMargins FrameOf(const QWidget& framed) {
+QMargins FrameOf(const QWidget& framed, const QScreen& screen) {
     const QWindow* window = framed.windowHandle();
-    return window != nullptr && !framed.isFullScreen() ? window->frameMargins() : QMargins();
+    if (window == nullptr || framed.isFullScreen())
+        return {};
+    const QMargins own = window->frameMargins();
+    const qreal ratio = framed.devicePixelRatioF() / screen.devicePixelRatio();
+    const auto scaled = [ratio](int side) { return static_cast<int>(std::ceil(side * ratio)); };
+    return {scaled(own.left()), scaled(own.top()), scaled(own.right()), scaled(own.bottom())};
 }
 
 } // namespace ShowScreens

@@ -6,6 +6,7 @@
 
 #include <span>
 
+class QScreen;
 class QWidget;
 
 // Where the show window goes among the screens of an extended desktop: a
@@ -26,8 +27,10 @@ QString EntryText(int place, const QString& name, QSize size);
 // projector of 800 × 600 or a netbook takes it whole.
 QRect Centred(QSize size, const QRect& area);
 
-// The frame the window manager puts round `framed`, which is shown framed;
-// none before it is, or where no manager frames windows.
-QMargins FrameOf(const QWidget& framed);
+// The frame the window manager puts round `framed`, which is shown framed,
+// as wide as it is on `screen`: the manager's frame is so many of a
+// screen's own pixels, more of the desktop's on a less dense one. None
+// before `framed` is shown, or where no manager frames windows.
+QMargins FrameOf(const QWidget& framed, const QScreen& screen);
 
 } // namespace ShowScreens

@@ -251,8 +251,8 @@ void ShowWindow::AddKeys() {
     // Held, a step key steps on and on.
     new QShortcut(QKeySequence(Qt::Key_Right), this, [this] { time_.StepForward(); });
     new QShortcut(QKeySequence(Qt::Key_Left), this, [this] { time_.StepBack(); });
-    // Nothing here takes the focus: the Menu key opens the menu of the chart
-    // under the pointer, or of O'x'y'.
+    // The charts take no focus and the time bar has no menu of its own: the
+    // Menu key opens the menu of the chart under the pointer, or of O'x'y'.
     new ChartMenuKey(*this, {Chart(Observer::Rotating), Chart(Observer::Inertial)});
 }
 
@@ -270,10 +270,14 @@ void ShowWindow::LeaveFullScreenOrClose() {
         close();
 }
 
-void ShowWindow::EnterFullScreen(QScreen* screen) {
+void ShowWindow::KeepFramedSize() {
     // Maximised, the size to come back to is the one it had before.
-    if (isVisible() && !isFullScreen())
+    if (isVisible() && !isFullScreen() && !isMinimized())
         normalSize_.Left(isMaximized() ? normalGeometry().size() : size());
+}
+
+void ShowWindow::EnterFullScreen(QScreen* screen) {
+    KeepFramedSize();
     // A full-screen window goes where its window manager puts it: it is
     // made a normal one on the screen wanted first, and asked to fill it
     // from there, so the manager knows the state and which screen to fill.
@@ -298,7 +302,7 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // The window manager's frame, as it frames the main window, goes round
     // it within the screen: on a netbook its title bar would be off the top.
     const QRect room =
-        screen->availableGeometry().marginsRemoved(ShowScreens::FrameOf(mainWindow_));
+        screen->availableGeometry().marginsRemoved(ShowScreens::FrameOf(mainWindow_, *screen));
     setGeometry(ShowScreens::Centred(normalSize_.In(room.size()), room));
     setScreen(screen);
     show();
@@ -482,8 +486,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     // first opened in the middle of one.
     following_ = false;
     // Closed framed, it comes back at the size the teacher left it at.
-    if (isVisible() && !isFullScreen() && !isMinimized())
-        normalSize_.Left(isMaximized() ? normalGeometry().size() : size());
+    KeepFramedSize();
     QWidget::closeEvent(event);
 }
 

@@ -101,6 +101,8 @@ private:
     void ToggleFullScreen();
     void LeaveFullScreenOrClose();
     void EnterFullScreen(QScreen* screen);
+    // The framed window's size, as it leaves that state, for its next time.
+    void KeepFramedSize();
     // A framed window centred on `screen`.
     void ShowNormalOn(QScreen* screen);
     void PlaceTime();

@@ -112,8 +112,8 @@ void TForm1::CreateControls() {
     setAutoFillBackground(true);
     // From the main screen's corner, which need not be the desktop's: a
     // projector set to the laptop's left takes the desktop's top left.
-    if (const QScreen* main = QGuiApplication::primaryScreen())
-        move(main->geometry().topLeft() + QPoint(7, 5));
+    const QScreen* main = QGuiApplication::primaryScreen();
+    move((main != nullptr ? main->geometry().topLeft() : QPoint()) + QPoint(7, 5));
     resize(DesignedClient);
 
     SpeedButton3 = MakeSpeedButton(this, QStringLiteral("Start"), {8, 8, 50, 21}, 1);

@@ -209,7 +209,9 @@ TEST_F(Keyboard, AHeldKeyActsOnce) {
 namespace {
 
 // The Menu key as the desktop sends it: a menu asked for from the keyboard,
-// to the control with the focus, or to the window where nothing has it.
+// to the control with the focus, or to the window where nothing has it. The
+// X platform turns the key into this; the offscreen one does not, and the
+// real-window tests press the key itself.
 void PressMenuKey(QWidget& window) {
     QWidget* focus = QApplication::focusWidget();
     QWidget* target = focus != nullptr && focus->window() == &window ? focus : &window;

@@ -312,6 +312,10 @@ ChildProcess::ChildProcess(const std::string& executable,
 }
 
 pid_t StartTiedChild(const char* path, char* const argv[], bool quiet) {
+    // Told here rather than by a child that ends at once: a missing server,
+    // manager or program fails the test as such, not as a window never seen.
+    if (access(path, X_OK) != 0)
+        return -1;
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child != 0)
@@ -321,7 +325,7 @@ pid_t StartTiedChild(const char* path, char* const argv[], bool quiet) {
     if (getppid() != parent)
         _exit(127); // the test ended before the signal was asked for
     if (quiet) {
-        const int nowhere = open("/dev/null", O_WRONLY);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
     }

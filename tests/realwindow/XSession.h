@@ -74,7 +74,8 @@ private:
 // Starts `path` with `argv` (ended by a null) as a child that is killed when
 // this process ends, however it ends: a test that aborts leaves no server,
 // window manager or program behind holding the test run's output open.
-// Quiet, its output goes nowhere. The child's id, or -1 when it did not start.
+// Quiet, its output goes nowhere. The child's id, or -1 when `path` is no
+// program to run or no child could be made.
 pid_t StartTiedChild(const char* path, char* const argv[], bool quiet);
 
 // A child process started from an executable path and its arguments,

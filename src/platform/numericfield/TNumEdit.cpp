@@ -22,11 +22,17 @@ void TNumEdit::SetFixPointDecPlaces(int places) {
     CheckText(text());
 }
 
+void TNumEdit::SetText(const QString& text) {
+    assigning_ = true;
+    setText(text);
+    assigning_ = false;
+}
+
 void TNumEdit::CheckText(const QString& candidate) {
     if (checking_)
         return;
-    const NumericText::CheckResult result =
-        NumericText::Check(WithoutClosingLineBreaks(candidate), lastValid_, format_);
+    const NumericText::CheckResult result = NumericText::Check(
+        assigning_ ? candidate : WithoutClosingLineBreaks(candidate), lastValid_, format_);
     lastValid_ = result.text;
     if (result.text == candidate)
         return;

@@ -11,7 +11,9 @@
 // A one-line field for a number. Every change of its text, typed or assigned,
 // passes the field's check at once: a fixed-point field keeps exactly its
 // number of decimals, and a change that does not read as a number in range is
-// silently taken back, the caret one place to the left.
+// silently taken back, the caret one place to the left. A text pasted or
+// dropped in is read without the line breaks that end it, as a spreadsheet's
+// cell comes with one; an assigned text is read as it is.
 class TNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -37,7 +39,7 @@ public:
     QString LastValidText() const { return lastValid_; }
 
     // Assigns a text; it has passed the check when this returns.
-    void SetText(const QString& text) { setText(text); }
+    void SetText(const QString& text);
 
 private:
     void CheckText(const QString& candidate);
@@ -50,5 +52,6 @@ private:
     NumericFormat format_;
     QString lastValid_;
     bool checking_ = false;
+    bool assigning_ = false;
     bool beep_ = false;
 };

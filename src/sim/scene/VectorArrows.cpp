@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -72,12 +73,16 @@ Vector2 VectorArrows::TipOf(double tailX, double tailY, Vector2 v, double scale)
     // A vector near the largest double, drawn longer, has its tip beyond
     // the doubles: it is drawn as far along its own direction as they reach,
     // which is far off the chart either way.
-    const long double dx = static_cast<long double>(v.x) * scale;
-    const long double dy = static_cast<long double>(v.y) * scale;
-    const long double far = std::max(std::fabs(dx), std::fabs(dy));
-    constexpr long double Reach = 1e300L;
-    const long double shrink = far > Reach ? Reach / far : 1.0L;
-    return {static_cast<double>(tailX + dx * shrink), static_cast<double>(tailY + dy * shrink)};
+    const double longest = std::max(std::fabs(v.x), std::fabs(v.y));
+    if (!(longest > 0) || !std::isfinite(longest))
+        return tip;
+    constexpr double Reach = 1e300;
+    const double length = std::min(longest * scale, Reach);
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const auto along = [&](double tail, double part) {
+        return std::clamp(tail + part / longest * length, -Largest, Largest);
+    };
+    return {along(tailX, v.x), along(tailY, v.y)};
 }
 
 std::vector<ChartItem> VectorArrows::Items(const VectorChoice& choice, const Situation& now,

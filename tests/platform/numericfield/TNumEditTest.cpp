@@ -176,6 +176,10 @@ TEST(TNumEdit, ACellPastedFromASpreadsheetReadsAsItsNumber) {
         QTest::keyClick(field.get(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
     }
+    // Assigned, a text is read as it is.
+    auto assigned = Field(itDynamic, 2, QStringLiteral("1"));
+    assigned->SetText(QStringLiteral("3,5\n"));
+    EXPECT_EQ(assigned->text(), QStringLiteral("1"));
 }
 
 // A pasted text longer than an edit line usually holds reaches the check
