@@ -31,6 +31,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -228,7 +229,19 @@ void ShowWindow::ScreenRemoved(QScreen* screen) {
         return;
     QList<QScreen*> remaining = QGuiApplication::screens();
     remaining.removeAll(screen);
-    MoveToScreen(PickScreen(remaining));
+    QScreen* next = PickScreen(remaining);
+    MoveToScreen(next);
+    if (next == nullptr)
+        return;
+    // A box or a dialog open over the window goes with it: left where the
+    // screen was, it would hold the window from out of sight.
+    const QRect room = next->availableGeometry();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() || child->isHidden() || child->screen() != screen)
+            continue;
+        child->move(ShowScreens::Centred(child->frameGeometry().size(), room).topLeft());
+        child->windowHandle()->setScreen(next);
+    }
 }
 
 void ShowWindow::AddKeys() {

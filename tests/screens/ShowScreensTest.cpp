@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -240,6 +241,26 @@ TEST_F(ShowScreensTest, AWindowOnAScreenThatGoesMovesToOneThatRemains) {
     // The screen it is not on going leaves it be.
     show->ScreenRemoved(projector);
     ExpectFullScreenOn(*show, laptop, "another screen unplugged");
+}
+
+// A box open over the show window when its projector goes goes with it, to
+// be seen and answered, not left where the screen was.
+TEST_F(ShowScreensTest, ABoxOverTheShowWindowGoesWithItWhenItsScreenGoes) {
+    KeepMainWindowOn(laptop);
+    ShowWindow* show = PressF11();
+    ExpectFullScreenOn(*show, projector, "before");
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantelo"),
+                    QStringLiteral("Floating point overflow."), QMessageBox::Ok, show);
+    box.show();
+    box.move(projector->geometry().center());
+    QApplication::processEvents();
+    ASSERT_EQ(box.screen(), projector);
+    show->ScreenRemoved(projector);
+    QApplication::processEvents();
+    ExpectFullScreenOn(*show, laptop, "the projector unplugged");
+    EXPECT_EQ(box.screen(), laptop);
+    EXPECT_TRUE(laptop->availableGeometry().contains(box.frameGeometry()))
+        << box.frameGeometry().x() << ", " << box.frameGeometry().y();
 }
 
 } // namespace
