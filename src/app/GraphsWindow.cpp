@@ -219,9 +219,7 @@ void GraphsWindow::Open() {
     // shows.
     if (isHidden()) {
         const QWidget* over = parentWidget() != nullptr ? parentWidget() : this;
-        const QScreen& screen = *over->screen();
-        const QRect room =
-            screen.availableGeometry().marginsRemoved(ShowScreens::FrameOf(*over, screen));
+        const QRect room = ShowScreens::FramedRoom(*over, *over->screen());
         resize(size_.In(room.size(), minimumSize()));
     }
     show();

@@ -46,14 +46,16 @@ QRect Centred(QSize size, const QRect& area) {
     return {QPoint(left, top), size};
 }
 
-QMargins FrameOf(const QWidget& framed, const QScreen& screen) {
+QRect FramedRoom(const QWidget& framed, const QScreen& screen) {
+    const QRect free = screen.availableGeometry();
     const QWindow* window = framed.windowHandle();
     if (window == nullptr || framed.isFullScreen())
-        return {};
+        return free;
     const QMargins own = window->frameMargins();
     const qreal ratio = framed.devicePixelRatioF() / screen.devicePixelRatio();
     const auto scaled = [ratio](int side) { return static_cast<int>(std::ceil(side * ratio)); };
-    return {scaled(own.left()), scaled(own.top()), scaled(own.right()), scaled(own.bottom())};
+    return free.marginsRemoved(
+        {scaled(own.left()), scaled(own.top()), scaled(own.right()), scaled(own.bottom())});
 }
 
 } // namespace ShowScreens

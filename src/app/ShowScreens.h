@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -27,10 +26,11 @@ QString EntryText(int place, const QString& name, QSize size);
 // projector of 800 × 600 or a netbook takes it whole.
 QRect Centred(QSize size, const QRect& area);
 
-// The frame the window manager puts round `framed`, which is shown framed,
-// as wide as it is on `screen`: the manager's frame is so many of a
-// screen's own pixels, more of the desktop's on a less dense one. None
-// before `framed` is shown, or where no manager frames windows.
-QMargins FrameOf(const QWidget& framed, const QScreen& screen);
+// What of `screen` a framed window's own area may fill: its free area less
+// the frame the window manager puts round `framed`, which is shown framed,
+// as wide as that frame is on `screen` (so many of a screen's own pixels,
+// more of the desktop's on a less dense one). The whole free area before
+// `framed` is shown, or where no manager frames windows.
+QRect FramedRoom(const QWidget& framed, const QScreen& screen);
 
 } // namespace ShowScreens

@@ -314,8 +314,7 @@ void ShowWindow::ShowNormalOn(QScreen* screen) {
     // rather than its size.
     // The window manager's frame, as it frames the main window, goes round
     // it within the screen: on a netbook its title bar would be off the top.
-    const QRect room =
-        screen->availableGeometry().marginsRemoved(ShowScreens::FrameOf(mainWindow_, *screen));
+    const QRect room = ShowScreens::FramedRoom(mainWindow_, *screen);
     setGeometry(ShowScreens::Centred(normalSize_.In(room.size()), room));
     setScreen(screen);
     show();

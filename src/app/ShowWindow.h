@@ -133,9 +133,8 @@ private:
     int longTimeWidth_ = 0;          // what a long time needs of it, in the label's font
     PredictionEntries* prediction_ = nullptr;
     PredictionEntries* oxyCover_ = nullptr;
-    // The size the window has when not full screen: the box's, unless the
-    // user gave it another.
-    // The framed size to come back to from full screen.
+    // The size the window has when framed: the box's, unless the user gave
+    // it another, and no larger than the screen it comes back to.
     RememberedSize normalSize_{QSize(ShowLayout::BoxWidth, ShowLayout::BoxHeight)};
     bool built_ = false;     // the scenes' items are on the charts
     bool following_ = false; // and kept in step with the main window
